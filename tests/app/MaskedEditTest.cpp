@@ -1,0 +1,314 @@
+#include "RecordingUi.h"
+
+#include "app/ErrorHandler.h"
+#include "app/widgets/LeaveErrorReporter.h"
+#include "app/widgets/MaskedEdit.h"
+
+#include "loanmath/Numeric.h"
+#include "workspace/Workspace.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace kelvarin;
+using app::MaskedEdit;
+using workspace::MessageButtons;
+using workspace::MessageIcon;
+
+namespace {
+
+QString padded(const char* text, int width) { return QStringLiteral("%1").arg(QString::fromUtf8(text), width); }
+
+// A form: a plain line edit, four masked fields, another plain line edit, in tab order.
+struct Form {
+    workspace::Workspace ws{workspace::RegionalSettings::unitedStates()};
+    app::test::RecordingUi ui;
+    app::Hooks hooks;
+    app::ErrorHandler errors{ws, ui, hooks};
+    app::LeaveErrorReporter leaveErrors{ui};
+    QWidget window;
+    QLineEdit* before = nullptr;
+    QLineEdit* after = nullptr;
+    std::map<std::string, MaskedEdit*> edits;
+    std::map<std::string, int> exits;      // exit handler runs per field
+    std::map<std::string, double> readOnExit;  // the field's value as the exit handler read it
+
+    Form() {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        before->setObjectName("before");
+        layout->addWidget(before);
+        for (const char* name : {"edtMPISalesPrice", "edtMPIInterestRate", "edtMPITermInMonths", "edtEccHousingRatio"}) {
+            auto* edit = new MaskedEdit(ws.field(name), errors, leaveErrors, &window);
+            edit->setExitHandler([this, name] {
+                ++exits[name];
+                readOnExit[name] = ws.field(name).readFloat();
+            });
+            layout->addWidget(edit);
+            edits[name] = edit;
+        }
+        after = new QLineEdit(&window);
+        after->setObjectName("after");
+        layout->addWidget(after);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    MaskedEdit* edit(const char* name) { return edits.at(name); }
+
+    // Focus on the field, its text replaced by typing.
+    void type(const char* name, const QString& text) {
+        edit(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit(name), text);
+    }
+};
+
+}  // namespace
+
+class MaskedEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enteringSelectsTheWholeTextWithTheCaretAtTheEnd_data();
+    void enteringSelectsTheWholeTextWithTheCaretAtTheEnd();
+    void typingRefusesWhatTheFieldDoesNotAccept_data();
+    void typingRefusesWhatTheFieldDoesNotAccept();
+    void leavingValidatesReformatsAndRunsTheExitHandler_data();
+    void leavingValidatesReformatsAndRunsTheExitHandler();
+    void onlyOneErrorBoxAtATime();
+    void aMenuOrAnotherWindowIsNotLeaving();
+    void aProgramWriteUpdatesTheViewWithoutTheExitHandler();
+    void looksFollowTheField_data();
+    void looksFollowTheField();
+    void aCalculationErrorInTheExitHandlerReachesTheErrorHandler();
+    void aFieldHiddenWhileFocusedIsLeftUnchecked();
+};
+
+void MaskedEditTest::enteringSelectsTheWholeTextWithTheCaretAtTheEnd_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("tab key") << "tab";
+    QTest::newRow("mouse click") << "mouse";
+    QTest::newRow("program focus") << "program";
+}
+
+void MaskedEditTest::enteringSelectsTheWholeTextWithTheCaretAtTheEnd() {
+    QFETCH(QString, how);
+    Form form;
+    form.ws.field("edtMPISalesPrice").writeFloat(1234.5);
+    MaskedEdit* edit = form.edit("edtMPISalesPrice");
+    form.before->setFocus();
+    if (how == "tab")
+        QTest::keyClick(form.before, Qt::Key_Tab);
+    else if (how == "mouse")
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    else
+        edit->setFocus(Qt::OtherFocusReason);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->text(), padded("$1,234.50", 17));
+    QCOMPARE(edit->selectedText(), edit->text());
+    QCOMPARE(edit->cursorPosition(), edit->text().size());
+    QVERIFY(edit->alignment() & Qt::AlignRight);
+}
+
+void MaskedEditTest::typingRefusesWhatTheFieldDoesNotAccept_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("money takes digits, point and minus") << "edtMPISalesPrice" << "-12.5" << "-12.5";
+    QTest::newRow("money refuses letters") << "edtMPISalesPrice" << "1a2b" << "12";
+    QTest::newRow("money refuses the currency sign") << "edtMPISalesPrice" << "$100" << "100";
+    QTest::newRow("count refuses a point") << "edtMPITermInMonths" << "36.0" << "360";
+    QTest::newRow("count takes a minus") << "edtMPITermInMonths" << "-3" << "-3";
+    QTest::newRow("ratio refuses minus and point") << "edtEccHousingRatio" << "-2.8" << "28";
+    QTest::newRow("ratio refuses a third digit") << "edtEccHousingRatio" << "123" << "12";
+    QTest::newRow("percent refuses the percent sign") << "edtMPIInterestRate" << "8.75%" << "8.75";
+}
+
+void MaskedEditTest::typingRefusesWhatTheFieldDoesNotAccept() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    Form form;
+    const QByteArray name = field.toLatin1();
+    form.type(name.constData(), keys);
+    QCOMPARE(form.edit(name.constData())->text(), shown);
+    QCOMPARE(QString::fromStdString(form.ws.field(name.constData()).textUtf8()), shown);
+}
+
+void MaskedEditTest::leavingValidatesReformatsAndRunsTheExitHandler_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");   // empty: accepted
+    QTest::addColumn<QString>("shown");   // the text after leaving
+    QTest::addColumn<double>("read");     // what the exit handler read
+    QTest::newRow("valid money is reformatted") << "edtMPISalesPrice" << "1234.5" << "" << padded("$1,234.50", 17) << 1234.5;
+    QTest::newRow("valid percent is reformatted") << "edtMPIInterestRate" << "12.5" << "" << padded("12.5000%", 9) << 12.5;
+    QTest::newRow("empty money reads 0 and shows $0.00") << "edtMPISalesPrice" << "" << "" << padded("$0.00", 17) << 0.0;
+    QTest::newRow("minus inside the digits is not a number")
+        << "edtMPISalesPrice" << "1-2" << "Value is not valid for this field type" << "1-2" << 0.0;
+    QTest::newRow("count beyond 32767 is out of range")
+        << "edtMPITermInMonths" << "99999" << "Value is not within required range" << "99999" << 0.0;
+}
+
+void MaskedEditTest::leavingValidatesReformatsAndRunsTheExitHandler() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    QFETCH(QString, shown);
+    QFETCH(double, read);
+    Form form;
+    const QByteArray name = field.toLatin1();
+    MaskedEdit* edit = form.edit(name.constData());
+    edit->setFocus(Qt::TabFocusReason);
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, typed);
+    form.after->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(form.exits[name.toStdString()], 1);
+    QCOMPARE(form.readOnExit[name.toStdString()], read);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(form.ui.messages.empty());  // the box waits until the focus change is done
+    QCoreApplication::processEvents();
+    if (error.isEmpty()) {
+        QVERIFY(form.ui.messages.empty());
+        QVERIFY(form.after->hasFocus());
+    } else {
+        QCOMPARE(form.ui.messages.size(), 1u);
+        QCOMPARE(QString::fromStdString(form.ui.messages[0].text), error);
+        QCOMPARE(form.ui.messages[0].icon, MessageIcon::Error);
+        QCOMPARE(form.ui.messages[0].buttons, MessageButtons::Ok);
+        QVERIFY(edit->hasFocus());
+    }
+}
+
+void MaskedEditTest::onlyOneErrorBoxAtATime() {
+    Form form;
+    MaskedEdit* price = form.edit("edtMPISalesPrice");
+    form.type("edtMPISalesPrice", "1-2");
+    form.edit("edtMPITermInMonths")->setFocus(Qt::TabFocusReason);
+    QVERIFY(price->hasFocus());  // the invalid field keeps the focus
+    form.after->setFocus(Qt::TabFocusReason);  // left again before its box showed
+    QVERIFY(price->hasFocus());
+    // While the box is open the field is left once more.
+    form.ui.whileOpen = [&] {
+        form.after->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    };
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(form.ui.messages.size(), 1u);
+    QCOMPARE(form.ui.overlapping, 0);
+    QCOMPARE(QString::fromStdString(form.ui.messages[0].text), QString("Value is not valid for this field type"));
+    QCOMPARE(form.exits["edtMPISalesPrice"], 3);  // every leaving ran the exit handler
+
+    // Corrected, the field lets the focus go; the next field's error shows a box of its own.
+    price->selectAll();
+    QTest::keyClicks(price, "5");
+    form.type("edtMPITermInMonths", "99999");
+    form.after->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.ui.messages.size(), 2u);
+    QCOMPARE(QString::fromStdString(form.ui.messages[1].text), QString("Value is not within required range"));
+    QCOMPARE(price->text(), padded("$5.00", 17));
+}
+
+void MaskedEditTest::aMenuOrAnotherWindowIsNotLeaving() {
+    Form form;
+    form.type("edtMPISalesPrice", "1-2");
+    QMenu menu(&form.window);
+    menu.addAction("entry");
+    menu.popup(form.window.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
+    QCOMPARE(form.exits["edtMPISalesPrice"], 0);
+    QVERIFY(form.ui.messages.empty());
+
+    form.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QCOMPARE(QApplication::focusWidget(), form.edit("edtMPISalesPrice"));
+    form.after->setFocus(Qt::TabFocusReason);
+    QCOMPARE(form.exits["edtMPISalesPrice"], 1);
+}
+
+void MaskedEditTest::aProgramWriteUpdatesTheViewWithoutTheExitHandler() {
+    Form form;
+    form.ws.field("edtMPISalesPrice").writeFloat(786.7043);
+    QCOMPARE(form.edit("edtMPISalesPrice")->text(), padded("$786.70", 17));
+    // Written while it has the focus: still no exit handler until the focus leaves.
+    form.edit("edtMPITermInMonths")->setFocus(Qt::TabFocusReason);
+    form.ws.field("edtMPITermInMonths").writeWhole(360);
+    QCOMPARE(form.edit("edtMPITermInMonths")->text(), padded("360", 6));
+    QCOMPARE(form.exits["edtMPISalesPrice"], 0);
+    QCOMPARE(form.exits["edtMPITermInMonths"], 0);
+}
+
+void MaskedEditTest::looksFollowTheField_data() {
+    QTest::addColumn<int>("look");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("textColour");
+    const QPalette normal = QLineEdit().palette();
+    QTest::newRow("normal") << int(workspace::Look::Normal) << true << normal.color(QPalette::Active, QPalette::Base)
+                            << normal.color(QPalette::Active, QPalette::Text);
+    QTest::newRow("result: yellow, black text") << int(workspace::Look::Result) << true << QColor(Qt::yellow)
+                                                << QColor(Qt::black);
+    QTest::newRow("target: disabled, grey text") << int(workspace::Look::Target) << false
+                                                 << normal.color(QPalette::Active, QPalette::Base) << QColor(Qt::gray);
+}
+
+void MaskedEditTest::looksFollowTheField() {
+    QFETCH(int, look);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, base);
+    QFETCH(QColor, textColour);
+    Form form;
+    form.ws.field("edtMPISalesPrice").setLook(workspace::Look::Result);
+    form.ws.field("edtMPISalesPrice").setLook(static_cast<workspace::Look>(look));
+    MaskedEdit* edit = form.edit("edtMPISalesPrice");
+    QCOMPARE(edit->isEnabled(), enabled);
+    const auto group = enabled ? QPalette::Active : QPalette::Disabled;
+    QCOMPARE(edit->palette().color(group, QPalette::Base), base);
+    QCOMPARE(edit->palette().color(group, QPalette::Text), textColour);
+}
+
+void MaskedEditTest::aCalculationErrorInTheExitHandlerReachesTheErrorHandler() {
+    Form form;
+    form.edit("edtMPISalesPrice")->setExitHandler([&] {
+        form.ws.field("edtMPIInterestRate").writeFloat(7.5);  // written before the fault: stays
+        loanmath::Div(1, 0, "test");
+        form.ws.field("edtMPIInterestRate").writeFloat(9);
+    });
+    form.type("edtMPISalesPrice", "100");
+    form.after->setFocus(Qt::TabFocusReason);
+    QCOMPARE(form.ui.messages.size(), 1u);
+    QCOMPARE(form.ui.messages[0].text, std::string(app::ErrorHandler::kCalculationMessage));
+    QCOMPARE(form.ui.messages[0].icon, MessageIcon::Information);
+    QCOMPARE(form.edit("edtMPIInterestRate")->text(), padded("7.5000%", 9));
+    QVERIFY(form.after->hasFocus());
+}
+
+void MaskedEditTest::aFieldHiddenWhileFocusedIsLeftUnchecked() {
+    Form form;
+    form.type("edtMPISalesPrice", "1-2");
+    form.edit("edtMPISalesPrice")->hide();
+    QCoreApplication::processEvents();
+    QCOMPARE(form.exits["edtMPISalesPrice"], 1);
+    QVERIFY(form.ui.messages.empty());
+    QVERIFY(!form.edit("edtMPISalesPrice")->hasFocus());
+}
+
+QTEST_MAIN(MaskedEditTest)
+#include "MaskedEditTest.moc"
