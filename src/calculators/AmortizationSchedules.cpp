@@ -107,11 +107,11 @@ AmortizationSchedules::AmortizationSchedules(CalculatorContext context) : m_ctx(
 }
 
 void AmortizationSchedules::registerHandlers(HandlerTable& table) {
-    auto& ws = m_ctx.ws;
-    const auto inPanel = [&ws](void (AmortizationSchedules::*handler)(), AmortizationSchedules* self) {
-        return [&ws, handler, self] {
-            if (ws.control("pnlAddExtra").visible())
-                (self->*handler)();
+    // The panel's buttons work while the panel is shown.
+    const auto inPanel = [this](void (AmortizationSchedules::*handler)()) {
+        return [this, handler] {
+            if (m_ctx.ws.control("pnlAddExtra").visible())
+                (this->*handler)();
         };
     };
     table.addClick("btnCalculate", [this] { CalcAmortization(); });
@@ -120,9 +120,9 @@ void AmortizationSchedules::registerHandlers(HandlerTable& table) {
             btnExtraClick();
     });
     table.addClick("btnAnnualMonthly", [this] { btnAnnualMonthlyClick(); });
-    table.addClick("btnRecalcExtra", inPanel(&AmortizationSchedules::btnRecalcExtraClick, this));
-    table.addClick("btnRemove", inPanel(&AmortizationSchedules::btnRemoveClick, this));
-    table.addClick("btnCancel", inPanel(&AmortizationSchedules::btnCancelClick, this));
+    table.addClick("btnRecalcExtra", inPanel(&AmortizationSchedules::btnRecalcExtraClick));
+    table.addClick("btnRemove", inPanel(&AmortizationSchedules::btnRemoveClick));
+    table.addClick("btnCancel", inPanel(&AmortizationSchedules::btnCancelClick));
     table.addChoice("rgAddTo", [this](int mode) { SetPrepaymentMode(mode); });
     table.addChoice("cbMonth", [this](int) { cbMonthChange(); });
     table.addEntry(kPage, [this] { enterPage(); });
