@@ -11,8 +11,14 @@ tools/install-deps.sh
 
 sanitize=${KELVARIN_SANITIZE:-OFF}
 dir=build
-[ "$sanitize" = ON ] && dir=build-asan
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARIN_SANITIZE="$sanitize" >/dev/null
+bench=ON
+if [ "$sanitize" = ON ]; then
+  dir=build-asan
+  bench=OFF # timings under the sanitizers mean nothing
+  # Leaks inside system libraries (fonts, D-Bus) are theirs; ours are still reported.
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARIN_SANITIZE="$sanitize" -DKELVARIN_BENCH="$bench" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 
 case "$what" in

@@ -11,6 +11,11 @@ packages=(
   poppler-utils
 )
 
+# The fuzzing build (tools/fuzz.sh) needs clang and its libFuzzer runtime.
+if [ "${KELVARIN_FUZZ:-OFF}" = ON ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

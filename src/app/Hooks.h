@@ -24,6 +24,7 @@ struct FileHooks {
     Hook clearHistory;   // mnuFileClearHistoryClick
     Hook print;          // Print: preview of the shown page's report
     Hook printSetup;     // printer setup dialog
+    Hook exportPdf;      // Export PDF: the shown page's report as a PDF file; enabled with printing
 };
 
 // Zero and sample values: the reset menu and the page resets the frame runs itself.

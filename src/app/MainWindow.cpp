@@ -182,6 +182,8 @@ void MainWindow::setPrintingAvailable(bool available) {
     m_buttons->button("btnPrint")->setEnabled(available);
     if (QAction* entry = m_menus->action("MnuFilePrint"))
         entry->setEnabled(available);
+    if (QAction* entry = m_menus->action("mnuFileExportPdf"))
+        entry->setEnabled(available && m_hooks.file.exportPdf);
 }
 
 void MainWindow::MnuFileExitClick() {

@@ -107,6 +107,8 @@ void Menus::buildMainMenu() {
     addHidden(file, "mnuFilePageSetup", "Page Setup ...");
     add(file, "MnuFilePrintSetup", "Print Setup ...", h.file.printSetup);
     add(file, "MnuFilePrint", "&Print Preview ...", h.file.print)->setEnabled(false);
+    // Beyond the original menu: the report of the page on screen as a PDF, with printing.
+    add(file, "mnuFileExportPdf", "&Export PDF ...", h.file.exportPdf)->setEnabled(false);
     file->addSeparator();
     add(file, "MnuFileExit", "E&xit", m_exit);
 

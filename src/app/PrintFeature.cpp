@@ -5,11 +5,12 @@
 #include "calculators/CalculatorSet.h"
 #include "reports/PrintRoutines.h"
 #include "reports/qt/ReportPreview.h"
-#include "reports/qt/ReportRendering.h"
+#include "reports/StandardFonts.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 namespace kelvarin::app {
 
@@ -17,19 +18,16 @@ namespace {
 
 struct Printing {
     reports::ReportSet reports;
-    reports::QtTextMeasurer measurer;
+    reports::StandardFontMeasurer measurer;
     QPrinter printer{QPrinter::HighResolution};
 };
 
-// Texts the page modules keep beside their fields: the loan spread chart's step captions, taken
-// when its grid was built.
-reports::PageTexts pageTexts(calculators::CalculatorSet& calculators) {
-    const calculators::LoanSpreadCalculator& spread = calculators.loanSpread();
-    reports::PageTexts texts;
-    texts.loanIncrementText = spread.LoanIncrementText();
-    texts.rateIncrementText = spread.RateIncrementText();
-    texts.paymentIncrementText = spread.PaymentIncrementText();
-    return texts;
+// The report of the page on screen, filled by its print routine; none on the main menu page.
+std::optional<reports::LaidOutDocument> shownReport(Printing& printing, MainWindow& window) {
+    if (window.pages().isHidden())
+        return std::nullopt;
+    return reports::printShownPage(printing.reports, window.workspace(), reports::pageTextsOf(window.session().calculators()),
+                                   printing.measurer);
 }
 
 } // namespace
@@ -37,15 +35,15 @@ reports::PageTexts pageTexts(calculators::CalculatorSet& calculators) {
 void installPrinting(FileHooks& hooks, MainWindow& window) {
     auto printing = std::make_shared<Printing>();
     hooks.print = [printing, &window] {
-        if (window.pages().isHidden())
-            return;
-        const workspace::Workspace& ws = window.workspace();
-        auto document = reports::printShownPage(
-            printing->reports, ws, pageTexts(window.session().calculators()), printing->measurer);
+        auto document = shownReport(*printing, window);
         if (!document)
             return;
         reports::ReportPreview preview(std::move(*document), printing->printer, &window);
         preview.exec();
+    };
+    hooks.exportPdf = [printing, &window] {
+        if (auto document = shownReport(*printing, window))
+            reports::exportPdfAs(*document, &window);
     };
     hooks.printSetup = [printing, &window] {
         QPrintDialog dialog(&printing->printer, &window);

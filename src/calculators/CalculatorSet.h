@@ -36,6 +36,7 @@ public:
     HomeSellersProceeds& homeSellersProceeds() { return m_sellersProceeds; }
     RefinancingCalculator& refinancing() { return m_refinancing; }
     LoanSpreadCalculator& loanSpread() { return m_loanSpread; }
+    const LoanSpreadCalculator& loanSpread() const { return m_loanSpread; }
     AmortizationSchedules& amortizationSchedules() { return m_amortization; }
     PrepaymentCalculator& prepaymentCalculator() { return m_prepayment; }
 

@@ -33,4 +33,7 @@ void RunSchedule(std::string_view name, Args args, std::ostream& out);
 // Headless driver of one workspace page through the real calculators (PageCommand.cpp).
 void RunPage(std::string_view name, Args args, std::ostream& out);
 
+// The page's report as a PDF, headless (ReportCommand.cpp).
+void RunReport(std::string_view name, Args args, std::ostream& out);
+
 } // namespace kelvarin::cli

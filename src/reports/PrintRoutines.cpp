@@ -353,6 +353,15 @@ std::optional<std::string> GridRows::value(std::string_view name) const {
     return m_grid.cell(n - 1, m_row);
 }
 
+PageTexts pageTextsOf(const calculators::CalculatorSet& calculators) {
+    const calculators::LoanSpreadCalculator& spread = calculators.loanSpread();
+    PageTexts texts;
+    texts.loanIncrementText = spread.LoanIncrementText();
+    texts.rateIncrementText = spread.RateIncrementText();
+    texts.paymentIncrementText = spread.PaymentIncrementText();
+    return texts;
+}
+
 std::optional<ReportId> reportForShownPage(const Workspace& ws) {
     const std::string_view page = ws.shownPage();
     const std::pair<std::string_view, ReportId> pages[] = {

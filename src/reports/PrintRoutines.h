@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "Templates.h"
+#include "calculators/CalculatorSet.h"
 #include "workspace/TextGrid.h"
 #include "workspace/Workspace.h"
 
@@ -21,6 +22,9 @@ struct PageTexts {
     std::string paymentIncrementText;
     std::optional<PrepaymentMode> prepaymentMode = PrepaymentMode::AllPayments;
 };
+
+// The texts above as the calculators hold them now.
+PageTexts pageTextsOf(const calculators::CalculatorSet& calculators);
 
 // The report of the page on screen: the nine pages with a report; for the amortization page the
 // monthly report while grdAmortization is visible, else the annual one while grdAnnualAmortization

@@ -607,6 +607,36 @@ WriteResult DefaultsFile::eraseSection(std::string_view section) {
     return apply(DefaultsChanges().eraseSection(section));
 }
 
+std::optional<std::string> applyDefaultsChanges(std::string_view content, const DefaultsChanges& changes,
+                                                const RegionalSettings& regional, std::string& why) {
+    IniLines lines(content);
+    for (const DefaultsChanges::Change& change : changes.m_changes) {
+        if (std::holds_alternative<DefaultsChanges::Erase>(change.value)) {
+            if (why = unstorable(change.section, {}, nullptr); !why.empty())
+                return std::nullopt;
+            lines.erase(change.section);
+            continue;
+        }
+        std::string text;
+        if (const auto* s = std::get_if<std::string>(&change.value)) {
+            text = *s;
+        } else if (const auto* whole = std::get_if<std::int32_t>(&change.value)) {
+            text = formatWholeText(*whole);
+        } else {
+            const double number = std::get<double>(change.value);
+            if (!std::isfinite(number)) {
+                why = "the value of " + change.key + " is not a number";
+                return std::nullopt;
+            }
+            text = formatNumberText(number, regional);
+        }
+        if (why = unstorable(change.section, change.key, &text); !why.empty())
+            return std::nullopt;
+        lines.set(change.section, change.key, storedValue(text));
+    }
+    return lines.text();
+}
+
 WriteResult DefaultsFile::apply(const DefaultsChanges& changes) {
     try {
         std::string content;
@@ -615,34 +645,13 @@ WriteResult DefaultsFile::apply(const DefaultsChanges& changes) {
         if (status == ReadStatus::Failed)
             return saveFailure(m_path, "the existing file cannot be read (" + reason + ")");
 
-        IniLines lines(content);
-        for (const DefaultsChanges::Change& change : changes.m_changes) {
-            if (std::holds_alternative<DefaultsChanges::Erase>(change.value)) {
-                if (std::string why = unstorable(change.section, {}, nullptr); !why.empty())
-                    return saveFailure(m_path, why);
-                lines.erase(change.section);
-                continue;
-            }
-            std::string text;
-            if (const auto* s = std::get_if<std::string>(&change.value)) {
-                text = *s;
-            } else if (const auto* whole = std::get_if<std::int32_t>(&change.value)) {
-                text = formatWholeText(*whole);
-            } else {
-                const double number = std::get<double>(change.value);
-                if (!std::isfinite(number))
-                    return saveFailure(m_path, "the value of " + change.key + " is not a number");
-                text = formatNumberText(number, m_regional);
-            }
-            if (std::string why = unstorable(change.section, change.key, &text); !why.empty())
-                return saveFailure(m_path, why);
-            lines.set(change.section, change.key, storedValue(text));
-        }
-
-        const std::string updated = lines.text();
-        if (status == ReadStatus::Ok && updated == content)
+        std::string why;
+        const std::optional<std::string> updated = applyDefaultsChanges(content, changes, m_regional, why);
+        if (!updated)
+            return saveFailure(m_path, why);
+        if (status == ReadStatus::Ok && *updated == content)
             return {};
-        return writeFileAtomically(m_path, updated);
+        return writeFileAtomically(m_path, *updated);
     } catch (const std::exception& e) {
         return saveFailure(m_path, e.what());
     }

@@ -83,6 +83,8 @@ public:
 
 private:
     friend class DefaultsFile;
+    friend std::optional<std::string> applyDefaultsChanges(std::string_view, const DefaultsChanges&,
+                                                           const RegionalSettings&, std::string&);
     struct Erase {};
     struct Change {
         std::string section;
@@ -91,6 +93,11 @@ private:
     };
     std::vector<Change> m_changes;
 };
+
+// The text of a defaults file after the changes, every other byte kept (see DefaultsFile below);
+// nullopt with the reason in `why` when a change cannot be stored.
+std::optional<std::string> applyDefaultsChanges(std::string_view content, const DefaultsChanges& changes,
+                                                const RegionalSettings& regional, std::string& why);
 
 // One defaults file. Every read reads the file as it is now (use snapshot() for several keys at
 // once). Every write rewrites the file through a temporary file in the same folder, flushed to

@@ -148,6 +148,7 @@ void MainWindowTest::menusAndButtonsStartAsDesigned_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("visible");
     QTest::newRow("print preview entry") << "MnuFilePrint" << false << true;
+    QTest::newRow("export PDF entry, with printing") << "mnuFileExportPdf" << false << true;
     QTest::newRow("print setup entry, always available") << "MnuFilePrintSetup" << true << true;
     // Commands no module has built yet are disabled rather than doing nothing.
     QTest::newRow("print setup entry") << "MnuFilePrintSetup" << true << true;

@@ -49,6 +49,7 @@ struct Fixture {
     Fixture() {
         window->uiPort().setMessageFunction(app::test::recordInto(ui));
         window->hooks().file.print = [] {}; // stands in for the report command: printing can show
+        window->hooks().file.exportPdf = [] {};
         window->FormCreate();
         window->show();
         window->activateWindow();
@@ -59,6 +60,8 @@ struct Fixture {
         const bool button = window->buttonBar().button("btnPrint")->isEnabled();
         if (button != action("MnuFilePrint")->isEnabled())
             qWarning("print button and Print Preview entry disagree");
+        if (button != action("mnuFileExportPdf")->isEnabled())
+            qWarning("print button and Export PDF entry disagree");
         return button;
     }
 };
@@ -69,6 +72,8 @@ class NavigationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The print button and the two print entries of the File menu always agree.
+    void init() { QTest::failOnWarning(QRegularExpression("disagree")); }
     void everyCommandSetLeadsToItsTarget_data();
     void everyCommandSetLeadsToItsTarget();
     void returningToTheMainMenu();

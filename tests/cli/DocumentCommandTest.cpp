@@ -73,4 +73,29 @@ TEST_F(DocumentCommandTest, ADocumentThatCannotBeReadEndsTheRunAndSavesNothing) 
     }
 }
 
+// The missing file's message comes once, from the message box.
+TEST_F(DocumentCommandTest, AMissingDocumentIsReportedOnce) {
+    const auto outcome = RunCalc({"page", "pgQuickCalculators", "--open", file("missing.zlk")});
+    EXPECT_EQ(outcome.status, 5);
+    const auto first = outcome.err.find("does not exist");
+    ASSERT_NE(first, std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("does not exist", first + 1), std::string::npos) << outcome.err;
+}
+
+// Found by fuzzing: a schedule row whose amount is no amount made the annual summary's conversion
+// error escape as an unexpected failure. It is reported as the window reports it, and the run goes on.
+TEST_F(DocumentCommandTest, ScheduleTextThatIsNotAnAmount) {
+    ASSERT_EQ(RunCalc({"page", "pgAmortizationSchedules", "click:mnuResetSamples", "--save", file("doc.zlk")}).status, 0);
+    std::string bytes = kelvarin::testing::ReadFile(file("doc.zlk"));
+    const auto at = bytes.find("$57.53");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 6, "(57.53)");
+    std::ofstream(file("doc.zlk"), std::ios::binary | std::ios::trunc) << bytes;
+
+    const auto outcome = RunCalc({"page", "pgQuickCalculators", "--open", file("doc.zlk")});
+    EXPECT_EQ(outcome.status, 3) << outcome.err;
+    EXPECT_NE(outcome.err.find("An unidentified error has occurred."), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("unexpected failure"), std::string::npos) << outcome.err;
+}
+
 } // namespace

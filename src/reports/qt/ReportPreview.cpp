@@ -1,7 +1,9 @@
 #include "ReportPreview.h"
 
 #include "ReportRendering.h"
+#include "reports/PdfDocument.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -85,13 +87,7 @@ ReportPreview::ReportPreview(LaidOutDocument document, QPrinter& printer, QWidge
     layout->addWidget(m_view, 1);
 
     connect(m_print, &QToolButton::clicked, this, [this] { printDocument(m_document, m_printer); });
-    connect(m_export, &QToolButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"),
-                                                          QString::fromStdString(m_document.title) + ".pdf",
-                                                          QStringLiteral("PDF files (*.pdf)"));
-        if (!path.isEmpty())
-            exportPdf(path);
-    });
+    connect(m_export, &QToolButton::clicked, this, [this] { exportPdfAs(m_document, this); });
     connect(m_close, &QToolButton::clicked, this, &QDialog::accept);
     resize(900, 1000);
     setZoom(QStringLiteral("100%"));
@@ -136,12 +132,22 @@ QString ReportPreview::zoom() const {
 }
 
 bool ReportPreview::exportPdf(const QString& path) {
-    QString error;
-    if (writePdf(m_document, path, &error))
+    return exportPdfTo(m_document, path, this);
+}
+
+bool exportPdfTo(const LaidOutDocument& document, const QString& path, QWidget* parent) {
+    const workspace::WriteResult written = writePdf(document, QFile::encodeName(path).toStdString());
+    if (written)
         return true;
-    QMessageBox::warning(this, QStringLiteral("Export PDF"),
-                         QStringLiteral("Cannot write %1: %2").arg(path, error));
+    QMessageBox::warning(parent, QStringLiteral("Export PDF"), QString::fromStdString(written.message));
     return false;
+}
+
+bool exportPdfAs(const LaidOutDocument& document, QWidget* parent) {
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export PDF"),
+                                                      QString::fromStdString(document.title) + ".pdf",
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    return !path.isEmpty() && exportPdfTo(document, path, parent);
 }
 
 } // namespace kelvarin::reports

@@ -13,6 +13,11 @@ namespace kelvarin::reports {
 // Paints the document on a printer set to US Letter portrait, from the page's corner.
 void printDocument(const LaidOutDocument& document, QPrinter& printer);
 
+// Writes the document as a PDF to path (atomically); a failure is shown in a warning box.
+bool exportPdfTo(const LaidOutDocument& document, const QString& path, QWidget* parent);
+// Asks for a file name (the report title by default) and exports there; false when cancelled.
+bool exportPdfAs(const LaidOutDocument& document, QWidget* parent);
+
 // The modal print preview: zoom, print, export and close; the pages scroll vertically.
 class ReportPreview : public QDialog {
     Q_OBJECT

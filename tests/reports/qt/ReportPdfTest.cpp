@@ -2,11 +2,15 @@
 // With KELVARIN_REPORT_PDF_DIR set, the PDFs are kept there for looking at.
 
 #include "reports/PrintRoutines.h"
+#include "reports/PdfDocument.h"
+#include "reports/StandardFonts.h"
 #include "reports/qt/ReportRendering.h"
 #include "workspace/ValueSets.h"
 #include "workspace/Workspace.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -130,8 +134,8 @@ private slots:
         reports::fillReport(id, m_reports[id], m_ws, reports::PageTexts{"$500", "1/2%", "$75"});
         const reports::LaidOutDocument doc = reports::buildReport(id, m_reports[id], m_ws, m_measurer);
         const QString path = m_output + "/" + QString::fromLatin1(reports::templateName(id).data()) + ".pdf";
-        QString error;
-        QVERIFY2(reports::writePdf(doc, path, &error), qPrintable(error));
+        const workspace::WriteResult written = reports::writePdf(doc, path.toStdString());
+        QVERIFY2(written.ok, written.message.c_str());
 
         const QString info = run(tool("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
@@ -148,12 +152,30 @@ private slots:
         QCOMPARE(text.count(QString::fromLatin1(reports::kMakerAddress.data())), pages);
     }
 
+    // The width tables lay out what the painter draws with the installed Arial twin.
+    void widthTablesMatchThePaintingFont() {
+        for (const auto style : {reports::FontStyle::Plain, reports::FontStyle::Bold, reports::FontStyle::BoldItalic}) {
+            QFont font = reports::qtFont(reports::Font{"Arial", 8, style});
+            font.setPixelSize(2048); // one pixel per font unit
+            const QFontMetricsF metrics(font);
+            QVERIFY2(QFontInfo(font).family() == "Liberation Sans", qPrintable(QFontInfo(font).family()));
+            for (int code = 32; code < 127; ++code) {
+                const double painted = metrics.horizontalAdvance(QChar(code));
+                const int table = reports::standardAdvance(style, static_cast<unsigned char>(code));
+                QVERIFY2(std::abs(painted - table) <= 1,
+                         qPrintable(QStringLiteral("'%1': %2 against %3").arg(QChar(code)).arg(painted).arg(table)));
+            }
+        }
+    }
+
     void unwritableFileIsReported() {
         const reports::LaidOutDocument doc =
             reports::buildSinglePageReport(reports::makeTemplate(ReportId::RentVsBuy), m_measurer);
-        QString error;
-        QVERIFY(!reports::writePdf(doc, m_folder.path() + "/no/such/folder/report.pdf", &error));
-        QVERIFY(!error.isEmpty());
+        const QString path = m_folder.path() + "/no/such/folder/report.pdf";
+        const workspace::WriteResult written = reports::writePdf(doc, path.toStdString());
+        QVERIFY(!written.ok);
+        QVERIFY2(QString::fromStdString(written.message).startsWith("Could not save " + path),
+                 written.message.c_str());
     }
 
 private:
@@ -161,7 +183,7 @@ private:
     QString m_output;
     workspace::Workspace m_ws;
     reports::ReportSet m_reports;
-    reports::QtTextMeasurer m_measurer;
+    reports::StandardFontMeasurer m_measurer;
 };
 
 QTEST_MAIN(ReportPdfTest)

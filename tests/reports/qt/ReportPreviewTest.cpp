@@ -3,7 +3,7 @@
 #include "reports/qt/ReportPreview.h"
 
 #include "reports/Templates.h"
-#include "reports/qt/ReportRendering.h"
+#include "reports/StandardFonts.h"
 
 #include <QMenu>
 #include <QPrintPreviewWidget>
@@ -105,7 +105,7 @@ private slots:
     }
 
 private:
-    QtTextMeasurer m_measurer;
+    StandardFontMeasurer m_measurer;
 };
 
 QTEST_MAIN(ReportPreviewTest)

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# tools/fuzz.sh [SECONDS] [--keep]   build every fuzz target with clang and fuzz each for SECONDS
+#                                    (default 60); --keep merges new inputs into tests/fuzz/corpus
+# tools/fuzz.sh --corpus             build, then run each target once over its committed corpus
+# New inputs go to build-fuzz/corpus/TARGET, outside the repository; a crash is saved as
+# build-fuzz/artifacts/TARGET-crash-... and ends the run with status 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=fuzz
+seconds=60
+keep=no
+for arg in "$@"; do
+  case "$arg" in
+    --corpus) mode=corpus ;;
+    --keep) keep=yes ;;
+    ''|*[!0-9]*) echo "usage: $0 [SECONDS] [--keep] | --corpus" >&2; exit 2 ;;
+    *) seconds=$arg ;;
+  esac
+done
+
+KELVARIN_FUZZ=ON tools/install-deps.sh
+cmake -S . -B build-fuzz -DKELVARIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+if [ "$mode" = corpus ]; then
+  cd build-fuzz && exec ctest --output-on-failure -j"$(nproc)"
+fi
+
+targets=$(sed -n 's/^ *\([a-z_]*\):Fuzz.*/\1/p' tests/fuzz/CMakeLists.txt)
+mkdir -p build-fuzz/artifacts build-fuzz/logs
+status=0
+for target in $targets; do
+  work=build-fuzz/corpus/$target
+  mkdir -p "$work"
+  echo "== $target: $seconds s"
+  if ! build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/"$target"- \
+       "$work" tests/fuzz/corpus/"$target" >build-fuzz/logs/"$target".log 2>&1; then
+    status=1
+    echo "   FAILED: see build-fuzz/logs/$target.log and build-fuzz/artifacts/"
+  fi
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+ *DONE' build-fuzz/logs/"$target".log | sed 's/^/   /' || true
+  if [ "$keep" = yes ]; then
+    build-fuzz/tests/fuzz/fuzz_"$target" -merge=1 tests/fuzz/corpus/"$target" "$work" >/dev/null 2>&1
+  fi
+done
+exit $status
