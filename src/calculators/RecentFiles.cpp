@@ -17,8 +17,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
+// ZELK.INI keeps a path on one line and reads back at most MaxDefaultsValueLength characters,
+// two of them perhaps quotes: a longer path would come back cut, naming another file.
 bool storable(std::string_view path) {
-    return !path.empty() && path.find_first_of("\r\n") == std::string_view::npos;
+    return !path.empty() && path.size() + 2 <= workspace::MaxDefaultsValueLength &&
+           path.find_first_of("\r\n") == std::string_view::npos;
 }
 
 std::string itemKey(std::size_t index) {

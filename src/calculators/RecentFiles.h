@@ -39,8 +39,8 @@ public:
     [[nodiscard]] std::vector<std::string> captions() const;
 
     // Puts path at the top. Nothing changes when the first entry already names it; otherwise an
-    // equal entry gives way and the tenth entry drops off. A path holding a line break cannot be
-    // stored in ZELK.INI or shown on one menu line and is not added; neither is an empty one.
+    // equal entry gives way and the tenth entry drops off. A path that ZELK.INI cannot give back
+    // whole (a line break, over 2045 bytes) is not added; neither is an empty one.
     void add(std::string_view path);
     // Empties the list and disables the Reopen menu.
     void clear();

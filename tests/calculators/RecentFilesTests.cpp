@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecentFilesAdd,
                                                        return p;
                                                    }()},
                                            AddCase{"PathsThatCannotBeStoredAreLeftOut",
-                                                   {"/a.zlk", "", "/odd\nname.zlk", "/odd\rname.zlk"},
+                                                   {"/a.zlk", "", "/odd\nname.zlk", "/odd\rname.zlk",
+                                                    "/" + std::string(2045, 'x')},
                                                    {"/a.zlk"}},
                                            AddCase{"OnlyAsciiLettersFoldSoOtherLettersStayDistinct",
                                                    {"/h/\xC3\xA9.zlk", "/h/\xC3\x89.zlk"}, // é, É
