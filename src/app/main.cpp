@@ -48,15 +48,16 @@ int main(int argc, char** argv) {
     app::installFeatures(window);
     window.FormCreate();
     window.errors().dispatch(window.hooks().startup.restoreRecentFiles);
-    QApplication::processEvents();
-    window.errors().dispatch(window.hooks().startup.createHiddenWindows);
-    QApplication::processEvents();
-
+    // Before the first events are served, so that no later start's request is lost.
     app::RecentFilesFeature* recent = app::recentFilesOf(window);
     QObject::connect(&instance, &app::SingleInstance::documentRequested, recent,
                      &app::RecentFilesFeature::openRequested);
     QObject::connect(&instance, &app::SingleInstance::raiseRequested, &window,
                      [&window] { window.errors().dispatch([&window] { window.bringToFront(); }); });
+    QApplication::processEvents();
+    window.errors().dispatch(window.hooks().startup.createHiddenWindows);
+    QApplication::processEvents();
+
     window.show();
     window.activateWindow();
     // Without a window manager nothing keeps the splash above the window that opened after it.
