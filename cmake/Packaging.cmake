@@ -1,5 +1,6 @@
 # cpack -G DEB in the build folder: a Debian package of everything `cmake --install` installs,
-# under /usr, with the shared-library dependencies computed by dpkg-shlibdeps (dpkg-dev).
+# under /usr, with the shared-library dependencies computed by dpkg-shlibdeps (dpkg-dev). The
+# licence (GPL-3.0-or-later) is stated in /usr/share/doc/kelvarin/copyright.
 set(KELVARIN_PACKAGE_MAINTAINER "Larkmoor Software, LLC <support@larkmoor.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -15,11 +16,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVARIN_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_LICENSE "GPL-3.0-or-later")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by dpkg-shlibdeps: the fonts the reports and pages are laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
