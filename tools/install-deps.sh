@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   poppler-utils
+  desktop-file-utils appstream shared-mime-info
 )
 
 # The fuzzing build (tools/fuzz.sh) needs clang and its libFuzzer runtime.

@@ -3,6 +3,7 @@
 #include "DocumentFeature.h"
 #include "MainWindow.h"
 #include "PrintFeature.h"
+#include "RecentFilesFeature.h"
 #include "ResetFeature.h"
 #include "ScheduleExportFeature.h"
 
@@ -14,6 +15,7 @@ void installFeatures(MainWindow& window) {
     installPrinting(window.hooks().file, window);
     installScheduleExport(window.hooks().file, window.session(), &window);
     installDocuments(window);
+    installRecentFiles(window);
 }
 
 } // namespace kelvarin::app

@@ -6,22 +6,32 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
-
 #include <cstdio>
 #include <unistd.h>
 
 namespace kelvarin::app {
 
 namespace {
+// One request line: "raise", or "open " and the document's path percent-encoded (a path may
+// hold any byte but NUL, line breaks included). The running copy answers "ok".
 const QByteArray kRaise = "raise\n";
+const QByteArray kOpen = "open ";
 const QByteArray kAnswer = "ok\n";
+// Longest request line read: a path of PATH_MAX bytes, each percent-encoded.
+constexpr qint64 kMaxRequest = 3 * 4096 + 16;
+
+QByteArray request(const QString& document) {
+    if (document.isEmpty())
+        return kRaise;
+    return kOpen + document.toUtf8().toPercentEncoding("/") + '\n';
+}
 
 void sayOnStandardError(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }
-}  // namespace
+} // namespace
 
 SingleInstance::SingleInstance(QString folder, QString name, QObject* parent)
     : QObject(parent), m_folder(std::move(folder)), m_name(std::move(name)), m_lock(lockPath()) {
@@ -39,7 +49,9 @@ QString SingleInstance::defaultFolder() {
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
-QString SingleInstance::defaultName() { return QStringLiteral("Kelvarin-%1").arg(::getuid()); }
+QString SingleInstance::defaultName() {
+    return QStringLiteral("Kelvarin-%1").arg(::getuid());
+}
 
 std::optional<qint64> SingleInstance::ownerProcess() const {
     qint64 pid = 0;
@@ -50,14 +62,14 @@ std::optional<qint64> SingleInstance::ownerProcess() const {
     return std::nullopt;
 }
 
-SingleInstance::Result SingleInstance::start(int answerTimeoutMs) {
+SingleInstance::Result SingleInstance::start(int answerTimeoutMs, const QString& document) {
     if (m_lock.tryLock(0)) {
         listen();
         return Result::First;
     }
     if (m_lock.error() != QLockFile::LockFailedError)
         return Result::Unguarded;
-    if (askRunningCopy(answerTimeoutMs))
+    if (askRunningCopy(answerTimeoutMs, document))
         return Result::Second;
     // The running copy may have ended while we asked. A lock file that still names no process
     // was left half-written by a crash; Qt removes it only when no process holds it.
@@ -70,7 +82,7 @@ SingleInstance::Result SingleInstance::start(int answerTimeoutMs) {
     return Result::Unanswered;
 }
 
-bool SingleInstance::askRunningCopy(int timeoutMs) const {
+bool SingleInstance::askRunningCopy(int timeoutMs, const QString& document) const {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     // A copy that has just taken the lock may not listen yet: try again until the deadline.
@@ -83,7 +95,7 @@ bool SingleInstance::askRunningCopy(int timeoutMs) const {
             return false;
         QThread::msleep(50);
     }
-    socket.write(kRaise);
+    socket.write(request(document));
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return false;
     QByteArray reply;
@@ -114,11 +126,22 @@ void SingleInstance::serve() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > kMaxRequest)
+                    socket->disconnectFromServer();
                 return;
-            if (socket->readLine() == kRaise) {
+            }
+            const QByteArray line = socket->readLine(kMaxRequest);
+            const bool open = line.startsWith(kOpen) && line.endsWith('\n');
+            if (line == kRaise || open) {
                 socket->write(kAnswer);
                 socket->flush();
+                if (open) {
+                    const QByteArray encoded = line.mid(kOpen.size()).chopped(1);
+                    const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+                    if (!path.isEmpty())
+                        emit documentRequested(path);
+                }
                 emit raiseRequested();
             }
             socket->disconnectFromServer();
@@ -153,4 +176,4 @@ std::optional<int> endOfStart(SingleInstance::Result result, const SingleInstanc
     return std::nullopt;
 }
 
-}  // namespace kelvarin::app
+} // namespace kelvarin::app

@@ -3,7 +3,6 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-
 #include <optional>
 
 class QLocalServer;
@@ -13,23 +12,25 @@ namespace kelvarin::app {
 // Only one copy per user. The copy that holds the lock file "<folder>/<name>.lock" is the
 // running copy; a lock whose process is gone is stale and taken over. The local socket
 // "<folder>/<name>.socket" only carries a later start's request to bring the running copy to
-// the front: a running copy that does not answer still owns the instance. When no lock can
-// be had at all (the folder is missing or not writable) the copy runs unguarded.
+// the front, with the document that start was asked to open: a running copy that does not
+// answer still owns the instance. When no lock can be had at all (the folder is missing or not
+// writable) the copy runs unguarded.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Result {
-        First,       // this copy holds the lock
-        Second,      // the running copy answered and was asked to come to the front
-        Unanswered,  // a running copy holds the lock but did not answer in time
-        Unguarded,   // no lock could be had: run anyway
+        First,      // this copy holds the lock
+        Second,     // the running copy answered and was asked to come to the front
+        Unanswered, // a running copy holds the lock but did not answer in time
+        Unguarded,  // no lock could be had: run anyway
     };
 
     explicit SingleInstance(QString folder = defaultFolder(), QString name = defaultName(),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    Result start(int answerTimeoutMs = 2000);
+    // document: a path a later start hands to the running copy (empty: only bring it forward).
+    Result start(int answerTimeoutMs = 2000, const QString& document = {});
 
     QString lockPath() const { return m_folder + QStringLiteral("/") + m_name + QStringLiteral(".lock"); }
     QString socketPath() const { return m_folder + QStringLiteral("/") + m_name + QStringLiteral(".socket"); }
@@ -42,11 +43,13 @@ public:
     static QString defaultName();
 
 signals:
+    // A later start asked this copy to open a document; raiseRequested follows.
+    void documentRequested(const QString& path);
     // A later start asked this copy to restore its window and bring it to the front.
     void raiseRequested();
 
 private:
-    bool askRunningCopy(int timeoutMs) const;
+    bool askRunningCopy(int timeoutMs, const QString& document) const;
     void listen();
     void serve();
 
@@ -61,4 +64,4 @@ private:
 // warning on standard error).
 std::optional<int> endOfStart(SingleInstance::Result result, const SingleInstance& instance);
 
-}  // namespace kelvarin::app
+} // namespace kelvarin::app

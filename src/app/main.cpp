@@ -1,18 +1,25 @@
 #include "AppInfo.h"
 #include "Application.h"
+#include "DesktopIntegration.h"
 #include "Features.h"
 #include "MainWindow.h"
+#include "RecentFilesFeature.h"
 #include "RegionalFromLocale.h"
 #include "SingleInstance.h"
 #include "Splash.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QPointer>
+#include <QTimer>
 #include <clocale>
+#include <cstdio>
 
 using namespace kelvarin;
 
-// No command-line argument is read: documents open only through File Open and Reopen.
+// kelvarin [document]: the desktop entry passes the document a user opened from the file
+// manager; it opens in the running copy when there is one.
 int main(int argc, char** argv) {
     app::Application application(argc, argv);
     // Number texts are our own; keep the C library's number format fixed whatever the locale.
@@ -25,25 +32,39 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     QApplication::setApplicationName(QString::fromLatin1(app::kApplicationTitle));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
+    QApplication::setWindowIcon(app::programIcon());
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 2)
+        std::fputs("Kelvarin opens one document at a time; only the first is opened.\n", stderr);
+    const QString document = app::documentArgument(arguments, QDir::currentPath());
 
     app::SingleInstance instance;
-    if (const auto status = app::endOfStart(instance.start(), instance))
+    if (const auto status = app::endOfStart(instance.start(2000, document), instance))
         return *status;
 
     app::MainWindow window(app::regionalFromLocale(QLocale::system()));
     app::installFeatures(window);
     window.FormCreate();
     window.errors().dispatch(window.hooks().startup.restoreRecentFiles);
+    // Before the first events are served, so that no later start's request is lost.
+    app::RecentFilesFeature* recent = app::recentFilesOf(window);
+    QObject::connect(&instance, &app::SingleInstance::documentRequested, recent,
+                     &app::RecentFilesFeature::openRequested);
+    QObject::connect(&instance, &app::SingleInstance::raiseRequested, &window,
+                     [&window] { window.errors().dispatch([&window] { window.bringToFront(); }); });
     QApplication::processEvents();
     window.errors().dispatch(window.hooks().startup.createHiddenWindows);
     QApplication::processEvents();
 
-    QObject::connect(&instance, &app::SingleInstance::raiseRequested, &window,
-                     [&window] { window.errors().dispatch([&window] { window.bringToFront(); }); });
     window.show();
     window.activateWindow();
     // Without a window manager nothing keeps the splash above the window that opened after it.
     if (splash)
         splash->raise();
+    // Once the window shows, so that a message about the document has it as its parent.
+    if (!document.isEmpty())
+        QTimer::singleShot(0, recent, [recent, document] { recent->openRequested(document); });
     return QApplication::exec();
 }

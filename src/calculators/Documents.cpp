@@ -80,6 +80,8 @@ void Documents::saveDocument(std::string path) {
     if (!written)
         throw DocumentFailure(written.message);
     m_ctx.ws.state().DocumentFileName = fullPath(path);
+    if (onSaved)
+        onSaved(m_ctx.ws.state().DocumentFileName);
     documentChanged();
 }
 

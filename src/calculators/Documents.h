@@ -44,6 +44,8 @@ public:
     void setWriter(workspace::DocumentWriter writer) { m_writer = std::move(writer); }
     // Told after a document was opened by name (the recent-files list).
     std::function<void(const std::string& path)> onOpened;
+    // Told after the document was written to path (its full path).
+    std::function<void(const std::string& path)> onSaved;
     // Told whenever DocumentFileName may have changed: the caption, the Reopen menu, a repaint.
     std::function<void()> onDocumentChanged;
 

@@ -1,13 +1,13 @@
 // A copy of the program's single-instance check, driven by SingleInstanceTest: arguments are
-// the lock folder and the answer timeout in milliseconds. Prints "first", "second",
-// "unanswered" or "unguarded", then ends as the program would (same standard error text, same
-// exit status); a copy that runs prints "raised" for each later start and runs until its
+// the lock folder, the answer timeout in milliseconds and optionally a document to hand over.
+// Prints "first", "second", "unanswered" or "unguarded", then ends as the program would (same
+// standard error text, same exit status); a copy that runs prints "open " and the percent-encoded
+// path for each document handed to it, "raised" for each later start, and runs until its
 // standard input closes.
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-
 #include <cstdio>
 #include <unistd.h>
 
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", text);
         std::fflush(stdout);
     };
-    const SingleInstance::Result result = instance.start(argc > 2 ? std::atoi(argv[2]) : 2000);
+    const QString document = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const SingleInstance::Result result = instance.start(argc > 2 ? std::atoi(argv[2]) : 2000, document);
     switch (result) {
     case SingleInstance::Result::First:
         say("first");
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     }
     if (const auto status = kelvarin::app::endOfStart(result, instance))
         return *status;
+    QObject::connect(&instance, &SingleInstance::documentRequested, [&](const QString& path) {
+        say(("open " + path.toUtf8().toPercentEncoding("/ ")).constData());
+    });
     QObject::connect(&instance, &SingleInstance::raiseRequested, [&] { say("raised"); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

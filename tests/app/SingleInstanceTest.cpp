@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 #include <signal.h>
 #include <unistd.h>
@@ -20,12 +20,15 @@ namespace {
 struct Copy {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
 
-    explicit Copy(const QString& folder, int timeoutMs = 5000) {
-        process->start(KELVARIN_INSTANCE_HELPER, {folder, QString::number(timeoutMs)});
+    explicit Copy(const QString& folder, int timeoutMs = 5000, const QString& document = {}) {
+        QStringList arguments{folder, QString::number(timeoutMs)};
+        if (!document.isEmpty())
+            arguments << document;
+        process->start(KELVARIN_INSTANCE_HELPER, arguments);
     }
     ~Copy() {
         if (process->state() != QProcess::NotRunning) {
-            ::kill(pid_t(process->processId()), SIGCONT);  // in case a test left it stopped
+            ::kill(pid_t(process->processId()), SIGCONT); // in case a test left it stopped
             process->closeWriteChannel();
             if (!process->waitForFinished(3000))
                 process->kill();
@@ -57,13 +60,16 @@ QString lockIn(const QTemporaryDir& dir) {
     return SingleInstance(dir.path()).lockPath();
 }
 
-}  // namespace
+} // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
     void aSecondStartRaisesTheFirstAndEnds();
+    void aSecondStartHandsItsDocumentToTheFirst_data();
+    void aSecondStartHandsItsDocumentToTheFirst();
+    void anOverlongRequestIsRefused();
     void aLockLeftByAKilledCopyIsTakenOver();
     void aHalfWrittenLockIsTakenOver();
     void aCleanEndFreesTheLock();
@@ -88,12 +94,52 @@ void SingleInstanceTest::aSecondStartRaisesTheFirstAndEnds() {
     QCOMPARE(first.line(), QString("raised"));
 }
 
+void SingleInstanceTest::aSecondStartHandsItsDocumentToTheFirst_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("shown"); // as the helper prints it, blanks kept
+    QTest::newRow("plain path") << "/home/ann/Elm Street.zlk"
+                                << "/home/ann/Elm Street.zlk";
+    QTest::newRow("line break, percent sign and non-ASCII letters")
+        << QString::fromUtf8("/h/a\nb 100%/Stra\xC3\x9F"
+                             "e.zlk")
+        << "/h/a%0Ab 100%25/Stra%C3%9Fe.zlk";
+}
+
+void SingleInstanceTest::aSecondStartHandsItsDocumentToTheFirst() {
+    QFETCH(QString, document);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    Copy first(dir.path());
+    QCOMPARE(first.line(), QString("first"));
+    Copy second(dir.path(), 5000, document);
+    QCOMPARE(second.line(), QString("second"));
+    QCOMPARE(second.ended(), 0);
+    QCOMPARE(first.line(), "open " + shown);
+    QCOMPARE(first.line(), QString("raised"));
+}
+
+void SingleInstanceTest::anOverlongRequestIsRefused() {
+    QTemporaryDir dir;
+    Copy first(dir.path());
+    QCOMPARE(first.line(), QString("first"));
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance(dir.path()).socketPath());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("open /" + QByteArray(64 * 1024, 'x'));
+    QVERIFY(socket.waitForBytesWritten(5000));
+    QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000));
+    // Still serving, and nothing was opened.
+    Copy second(dir.path());
+    QCOMPARE(second.line(), QString("second"));
+    QCOMPARE(first.line(), QString("raised"));
+}
+
 void SingleInstanceTest::aLockLeftByAKilledCopyIsTakenOver() {
     QTemporaryDir dir;
     {
         Copy killed(dir.path());
         QCOMPARE(killed.line(), QString("first"));
-        killed.signal(SIGKILL);  // no clean-up: the lock file and the socket file stay behind
+        killed.signal(SIGKILL); // no clean-up: the lock file and the socket file stay behind
         QVERIFY(killed.process->waitForFinished(5000));
     }
     QVERIFY(QFileInfo::exists(lockIn(dir)));
@@ -166,7 +212,7 @@ void SingleInstanceTest::anOldLockOfARunningCopyIsNotStale() {
 
 void SingleInstanceTest::aSilentSocketWithoutTheLockIsNoRunningCopy() {
     QTemporaryDir dir;
-    QLocalServer silent;  // accepts connections but never answers
+    QLocalServer silent; // accepts connections but never answers
     QVERIFY(silent.listen(SingleInstance(dir.path()).socketPath()));
     Copy next(dir.path(), 300);
     QCOMPARE(next.line(), QString("first"));
@@ -175,7 +221,7 @@ void SingleInstanceTest::aSilentSocketWithoutTheLockIsNoRunningCopy() {
 }
 
 void SingleInstanceTest::withoutALockTheCopyRunsUnguarded_data() {
-    QTest::addColumn<QString>("folder");  // below the test's temporary folder
+    QTest::addColumn<QString>("folder"); // below the test's temporary folder
     QTest::addColumn<bool>("folderIsAFile");
     QTest::newRow("missing folder") << "no-such-folder" << false;
     QTest::newRow("a file where the folder should be") << "a-file" << true;
@@ -192,7 +238,7 @@ void SingleInstanceTest::withoutALockTheCopyRunsUnguarded() {
     }
     Copy copy(path);
     QCOMPARE(copy.line(), QString("unguarded"));
-    QCOMPARE(copy.process->state(), QProcess::Running);  // it runs anyway
+    QCOMPARE(copy.process->state(), QProcess::Running); // it runs anyway
     QCOMPARE(copy.errorLine(),
              QStringLiteral("Kelvarin: cannot create the lock file %1/Kelvarin-%2.lock, so a second "
                             "copy cannot be prevented; starting anyway.")

@@ -1,0 +1,136 @@
+#include "app/RecentFilesFeature.h"
+
+#include "RecordingUi.h"
+#include "app/Features.h"
+#include "app/MainWindow.h"
+#include "app/Menus.h"
+#include "workspace/DefaultsFile.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace kelvarin;
+
+namespace {
+
+// A started window whose ZELK.INI and documents live in a temporary folder.
+struct Fixture {
+    QTemporaryDir folder;
+    app::test::RecordingUi ui;
+    std::unique_ptr<app::MainWindow> window =
+        std::make_unique<app::MainWindow>(workspace::RegionalSettings::unitedStates());
+    workspace::Workspace& ws = window->workspace();
+
+    explicit Fixture(const QByteArray& ini = {}) {
+        window->uiPort().setMessageFunction(app::test::recordInto(ui));
+        app::installFeatures(*window);
+        if (!ini.isEmpty()) {
+            QFile file(iniPath());
+            if (file.open(QIODevice::WriteOnly))
+                file.write(ini);
+        }
+        window->session().start(workspace::DefaultsFile(iniPath().toStdString(), ws.regional()), {2026, 12});
+        window->hooks().startup.restoreRecentFiles();
+    }
+    QString iniPath() const { return folder.filePath(QStringLiteral("ZELK.INI")); }
+    QByteArray ini() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::string document(const char* name, double loanAmount) {
+        ws.field("edtLA").writeFloat(loanAmount);
+        const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
+        window->session().documents().saveDocument(path);
+        return path;
+    }
+    double loanAmount() { return ws.field("edtLA").readFloat(); }
+    QMenu* reopen() const { return window->findChild<QMenu*>(QStringLiteral("mnuFileReopen")); }
+    QStringList captions() const {
+        QStringList texts;
+        for (QAction* entry : reopen()->actions())
+            texts << entry->text();
+        return texts;
+    }
+    app::RecentFilesFeature& feature() { return *app::recentFilesOf(*window); }
+};
+
+} // namespace
+
+class RecentFilesFeatureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theReopenMenuShowsTheRestoredListAndState() {
+        Fixture f("[MRU]\r\nmnuFileReopen.Enabled=False\r\n[MRU.mnuFileReopenMRU.Items]\r\nCount=2\r\n"
+                  "Item0=/h/Elm Street.zlk\r\nItem1=/h/Salt & Pepper.zlk\r\n");
+        QCOMPARE(f.captions(), (QStringList{"&1 /h/Elm Street.zlk", "&2 /h/Salt && Pepper.zlk"}));
+        QVERIFY(!f.reopen()->menuAction()->isEnabled());
+        QVERIFY(f.window->menus().action("mnuFileClearHistory")->isEnabled());
+    }
+
+    void choosingAnEntryReopensItAndMovesItUp() {
+        Fixture f;
+        const std::string a = f.document("a.zlk", 1000);
+        const std::string b = f.document("b.zlk", 2000);
+        QCOMPARE(f.captions(),
+                 (QStringList{QString::fromStdString("&1 " + b), QString::fromStdString("&2 " + a)}));
+        f.reopen()->actions().at(1)->trigger();
+        QCOMPARE(f.loanAmount(), 1000.0);
+        QCOMPARE(f.window->windowTitle(), QString("Kelvarin, 2.1.00 - a.zlk"));
+        QCOMPARE(f.captions(),
+                 (QStringList{QString::fromStdString("&1 " + a), QString::fromStdString("&2 " + b)}));
+        QVERIFY(f.ui.messages.empty());
+    }
+
+    void clearHistoryThenCloseLeavesAnEmptyDisabledMenuForTheNextStart() {
+        {
+            Fixture f("[MRU.mnuFileReopenMRU.Items]\r\nCount=1\r\nItem0=/h/a.zlk\r\n");
+            f.window->menus().action("mnuFileClearHistory")->trigger();
+            QVERIFY(f.captions().isEmpty());
+            QVERIFY(!f.reopen()->menuAction()->isEnabled());
+            QVERIFY(f.window->close());
+            const QByteArray ini = f.ini();
+            QVERIFY(!ini.contains("Item0"));
+            QVERIFY(ini.contains("mnuFileReopen.Enabled=False"));
+            // The next start restores the same.
+            Fixture next(ini);
+            QVERIFY(next.captions().isEmpty());
+            QVERIFY(!next.reopen()->menuAction()->isEnabled());
+        }
+    }
+
+    void aRequestedDocumentOpensAndWaitsForAModalWindow() {
+        Fixture f;
+        const std::string a = f.document("a.zlk", 1000);
+        f.window->hooks().file.closeDocument();
+        QCOMPARE(f.loanAmount(), 0.0);
+
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
+        f.feature().openRequested(QString::fromStdString(a));
+        QTest::qWait(100);
+        QCOMPARE(f.loanAmount(), 0.0); // not under the open dialog
+        modal.close();
+        QTRY_COMPARE(f.loanAmount(), 1000.0);
+        QCOMPARE(QString::fromStdString(f.ws.state().DocumentFileName), QString::fromStdString(a));
+        QCOMPARE(f.captions().value(0), QString::fromStdString("&1 " + a));
+    }
+
+    void aRequestedDocumentThatIsMissingIsReported() {
+        Fixture f;
+        const QString missing = f.folder.filePath(QStringLiteral("gone.zlk"));
+        f.feature().openRequested(missing);
+        QCOMPARE(f.ui.messages.size(), 1u);
+        QCOMPARE(QString::fromStdString(f.ui.messages[0].text), "The file " + missing + " does not exist.");
+        QVERIFY(f.captions().isEmpty());
+    }
+};
+
+QTEST_MAIN(RecentFilesFeatureTest)
+#include "RecentFilesFeatureTest.moc"
