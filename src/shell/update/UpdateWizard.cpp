@@ -224,6 +224,8 @@ void ShowUpdate(QWidget* owner, TWebFileInfo& info, workspace::UiPort& ui,
     TfrmUpdate wizard(info, ui, owner);
     if (owner)
         wizard.move(owner->geometry().center() - QPoint(wizard.width() / 2, wizard.height() / 2));
+    // The check waits for the activation; ask for it in case the window manager does not give it.
+    QTimer::singleShot(0, &wizard, [&wizard] { wizard.activateWindow(); });
     wizard.exec();
     if (info.takeExitRequest() && closeProgram)
         closeProgram();

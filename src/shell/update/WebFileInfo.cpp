@@ -116,10 +116,8 @@ QNetworkAccessManager& TWebFileInfo::manager() {
 TWebFileInfo::Fetch TWebFileInfo::run(HttpTransfer& transfer, const std::string& address, QDialog& window) {
     Fetch result;
     connect(&transfer, &HttpTransfer::finished, &window, &QDialog::accept);
-    connect(&window, &QDialog::rejected, &transfer, [&transfer, &result] {
-        result.cancelled = true;
-        transfer.abort(QString::fromStdString(cancelledError()));
-    });
+    connect(&window, &QDialog::rejected, &transfer,
+            [&transfer] { transfer.abort(QString::fromStdString(cancelledError())); });
     transfer.start(QString::fromStdString(address));
     if (!transfer.isFinished())
         window.exec();

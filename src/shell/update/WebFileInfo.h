@@ -108,7 +108,6 @@ private:
         int status = 0;
         QString reason;
         QByteArray body;
-        bool cancelled = false;
     };
 
     bool runGetInfo();

@@ -123,6 +123,23 @@ struct Fixture {
     QString path(const QString& name) const { return folder.filePath(name); }
 };
 
+// Every label's text fits its label: nothing clipped in the fixed layouts.
+void verifyLabelsFit(QWidget& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->isHidden())
+            continue;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+    }
+}
+
+// With KELVARIN_UPDATE_SHOTS set to a folder, the windows are saved there as PNGs to look at.
+void saveShot(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("KELVARIN_UPDATE_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png"));
+}
+
 } // namespace
 
 class WebFileInfoTest : public QObject {
@@ -460,6 +477,7 @@ private slots:
         TfrmUpdate wizard(f.info, f.ui);
         QCOMPARE(wizard.lblUpdateStatus()->text(), "Update Status:  Unknown");
         wizard.show();
+        wizard.activateWindow();
         QTRY_VERIFY(wizard.checkSucceeded());
         QCOMPARE(wizard.lblUpdateStatus()->text(), status);
         QCOMPARE(wizard.lblVersion()->text(), QString::fromLatin1(offered));
@@ -474,6 +492,7 @@ private slots:
         Fixture f;
         TfrmUpdate wizard(f.info, f.ui);
         wizard.show();
+        wizard.activateWindow();
         QTRY_COMPARE(f.ui.messages.size(), 2u);
         QCOMPARE(f.ui.texts(), (QStringList{"404", "Get Info failed due to:\r\nNot Found"}));
         wizard.activateWindow();
@@ -483,6 +502,58 @@ private slots:
         QVERIFY(!wizard.btnRetrieve()->isVisible());
         wizard.CloseUpdateCenter();
         QVERIFY(!wizard.isVisible());
+    }
+
+    void windowsLayOutTheirTexts() {
+        Fixture f;
+        f.server.page("/zelk.htm", productPage("2.2.00", f.server.url("/files/zelk22.exe").toLatin1()));
+        auto slow = TestServer::Answer::reply(200, "OK", bytes(1'048'576));
+        slow.stallAfter = 12'288;
+        f.server.set("/files/zelk22.exe", slow);
+        f.info.setTransferTimeout(std::chrono::milliseconds(3000));
+
+        f.server.set("/slow.htm", TestServer::Answer::stalled());
+        f.info.setHomeURL(f.server.url("/slow.htm").toStdString());
+        bool waitSeen = false;
+        const auto waitShot =
+            QObject::connect(&f.info, &TWebFileInfo::waitWindowOpened, [&](QDialog* window) {
+                QTimer::singleShot(100, window, [&, window] {
+                    verifyLabelsFit(*window);
+                    saveShot(*window, "wait");
+                    waitSeen = true;
+                    QTest::keyClick(window, Qt::Key_Escape);
+                });
+            });
+        QVERIFY(!f.info.GetInfo());
+        QVERIFY(waitSeen);
+        QObject::disconnect(waitShot);
+        f.info.setHomeURL(f.server.url("/zelk.htm").toStdString());
+
+        TfrmUpdate wizard(f.info, f.ui);
+        verifyLabelsFit(wizard);
+        saveShot(wizard, "wizard-before-check");
+        wizard.show();
+        wizard.activateWindow();
+        QTRY_VERIFY(wizard.checkSucceeded());
+        verifyLabelsFit(wizard);
+        for (const QPushButton* button : wizard.findChildren<QPushButton*>())
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+        saveShot(wizard, "wizard");
+
+        f.desktop.save = UpdateDesktop::SaveChoice{f.path("update"), 0};
+        f.ui.answers = {MessageAnswer::Yes};
+        f.info.setOptions({true, false, true, true, false});
+        QObject::connect(&f.info, &TWebFileInfo::progressWindowOpened, [](TWebDlProgress* window) {
+            QObject::connect(window->pbarProgress(), &QProgressBar::valueChanged, window, [window] {
+                QTimer::singleShot(100, window, [window] {
+                    verifyLabelsFit(*window);
+                    saveShot(*window, "progress");
+                    window->btnCancel()->click();
+                });
+            });
+        });
+        wizard.RetrieveUpdate();
+        QCOMPARE(f.ui.messages.back().caption, "Download Error");
     }
 };
 
