@@ -4,6 +4,8 @@
 #include "shell/update/UpdateWindows.h"
 #include "shell/update/UpdateWizard.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -121,6 +123,18 @@ struct Fixture {
         info.setHomeURL(server.url("/zelk.htm").toStdString());
     }
     QString path(const QString& name) const { return folder.filePath(name); }
+};
+
+// Stands in for the main window: counts the close requests that reach its close steps.
+class OwnerWindow : public QWidget {
+public:
+    int closeRequests = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closeRequests;
+        event->accept();
+    }
 };
 
 // Every label's text fits its label: nothing clipped in the fixed layouts.
@@ -502,6 +516,39 @@ private slots:
         QVERIFY(!wizard.btnRetrieve()->isVisible());
         wizard.CloseUpdateCenter();
         QVERIFY(!wizard.isVisible());
+    }
+
+    void wizardDownloadsOpensAndClosesTheProgramNormally() {
+        Fixture f;
+        const QByteArray file = bytes(50'000);
+        f.server.page("/zelk.htm", productPage("2.2.00", f.server.url("/files/zelk22.exe").toLatin1()));
+        f.server.page("/files/zelk22.exe", file);
+        f.desktop.save = UpdateDesktop::SaveChoice{f.path("update"), 0};
+        f.ui.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        f.info.setOptions({true, false, true, true, false});
+        OwnerWindow owner;
+        owner.resize(600, 400);
+        owner.show();
+
+        int retrieveClicks = 0;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* wizard = qobject_cast<TfrmUpdate*>(QApplication::activeModalWidget());
+            if (wizard && wizard->checkSucceeded() && wizard->btnRetrieve()->isVisible() &&
+                retrieveClicks == 0) {
+                ++retrieveClicks;
+                wizard->btnRetrieve()->click();
+            }
+        });
+        driver.start(10);
+        ShowUpdate(&owner, f.info, f.ui, [&owner] { owner.close(); });
+        driver.stop();
+
+        QCOMPARE(retrieveClicks, 1);
+        QCOMPARE(test::readAll(f.path("update.EXE")), file);
+        QCOMPARE(f.desktop.opened, QStringList{f.path("update.EXE")});
+        QCOMPARE(owner.closeRequests, 1);
+        QVERIFY(!f.info.exitRequested());
     }
 
     void windowsLayOutTheirTexts() {
