@@ -6,6 +6,7 @@
 #include "RecentFilesFeature.h"
 #include "ResetFeature.h"
 #include "ScheduleExportFeature.h"
+#include "shell/update/UpdateCheck.h"
 
 namespace kelvarin::app {
 
@@ -16,6 +17,7 @@ void installFeatures(MainWindow& window) {
     installScheduleExport(window.hooks().file, window.session(), &window);
     installDocuments(window);
     installRecentFiles(window);
+    window.hooks().shell.update = shell::update::installUpdateCheck(window, window.uiPort());
 }
 
 } // namespace kelvarin::app
