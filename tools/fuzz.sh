@@ -31,12 +31,12 @@ targets=$(sed -n 's/^ *\([a-z_]*\):Fuzz.*/\1/p' tests/fuzz/CMakeLists.txt)
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 status=0
 for target in $targets; do
-  work=build-fuzz/corpus/$target
+  work=$PWD/build-fuzz/corpus/$target
   mkdir -p "$work"
   echo "== $target: $seconds s"
   if ! build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/"$target"- \
-       "$work" tests/fuzz/corpus/"$target" >build-fuzz/logs/"$target".log 2>&1; then
+       -print_final_stats=1 -artifact_prefix="$PWD"/build-fuzz/artifacts/"$target"- \
+       "$work" "$PWD"/tests/fuzz/corpus/"$target" >build-fuzz/logs/"$target".log 2>&1; then
     status=1
     echo "   FAILED: see build-fuzz/logs/$target.log and build-fuzz/artifacts/"
   fi
