@@ -5,6 +5,7 @@
 #include "PrintFeature.h"
 #include "ResetFeature.h"
 #include "ScheduleExportFeature.h"
+#include "ShellFeature.h"
 
 namespace kelvarin::app {
 
@@ -14,6 +15,7 @@ void installFeatures(MainWindow& window) {
     installPrinting(window.hooks().file, window);
     installScheduleExport(window.hooks().file, window.session(), &window);
     installDocuments(window);
+    installShell(window);
 }
 
 } // namespace kelvarin::app

@@ -1,0 +1,2 @@
+#include "shell/core/HelpContexts.h"
+int main() { return 0; }
