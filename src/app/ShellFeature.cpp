@@ -37,13 +37,15 @@ std::vector<std::string> focusChain(QWidget& window) {
 
 } // namespace
 
-void installShell(MainWindow& window) {
+void installShell(MainWindow& window, const QStringList& helpCollections) {
     auto report = [&window](const QString& message) {
         window.uiPort().message(message.toStdString(), workspace::MessageIcon::Information,
                                 workspace::MessageButtons::Ok);
     };
     auto help = std::make_shared<shell::HelpViewer>(
-        shell::helpCollectionCandidates(QCoreApplication::applicationDirPath()), report);
+        helpCollections.isEmpty() ? shell::helpCollectionCandidates(QCoreApplication::applicationDirPath())
+                                  : helpCollections,
+        report);
 
     auto& hooks = window.hooks();
     auto& h = hooks.shell;

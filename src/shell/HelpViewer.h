@@ -76,6 +76,7 @@ public:
     void close();
 
     HelpWindow* window() const { return m_window.data(); }
+    QHelpEngine* engine() const { return m_engine.get(); }
     // The collection the viewer opened (a copy in the user's cache when the found one lies in a
     // read-only folder, since the search index is written beside it).
     QString openedCollection() const { return m_opened; }

@@ -1,2 +1,4 @@
 #include "shell/core/HelpContexts.h"
-int main() { return 0; }
+int main() {
+    return 0;
+}
