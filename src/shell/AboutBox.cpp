@@ -60,7 +60,7 @@ AboutBox::AboutBox(const QPixmap& logo, QWidget* parent) : QDialog(parent) {
     label(QStringLiteral("Compile Date:"), QRect(captionX, 160, 80, 16), this);
     m_compileDate = label(QString(), QRect(valueX, 160, valueWidth, 16), this);
     m_compileDate->setObjectName(QStringLiteral("lblCompileDate"));
-    label(QStringLiteral("Copyright \u00a9 2001 Larkmoor Software, LLC. All rights reserved."),
+    label(QStringLiteral("Copyright \u00a9 2001 Larkmoor Software, LLC"),
           QRect(captionX, 178, kWidth - 2 * captionX, 16), this)
         ->setObjectName(QStringLiteral("lblOwner"));
 
@@ -72,11 +72,11 @@ AboutBox::AboutBox(const QPixmap& logo, QWidget* parent) : QDialog(parent) {
     label(QStringLiteral("Visit the websites of Larkmoor Software, LLC!"),
           QRect(captionX, 208, kWidth - 2 * captionX, 18), this, true)
         ->setObjectName(QStringLiteral("lblVisit"));
-    addLink("lblLinkHome", links::kHome, QStringLiteral("www.larkmoor.example"),
+    addLink("lblLinkHome", links::kHome, QStringLiteral("Larkmoor Software"),
             QStringLiteral("Software and freeware for consumers"), 230);
-    addLink("lblLinkHomes", links::kHomeBuyers, QStringLiteral("homes.larkmoor.example"),
-            QStringLiteral("Guides for buying and selling a home"), 250);
-    addLink("lblLinkTools", links::kDesktopTools, QStringLiteral("tools.larkmoor.example"),
+    addLink("lblLinkHomes", links::kHomeBuyers, QStringLiteral("Larkmoor Homes"),
+            QStringLiteral("Guides to buying and selling a home"), 250);
+    addLink("lblLinkTools", links::kDesktopTools, QStringLiteral("Larkmoor Tools"),
             QStringLiteral("Small tools for your desktop"), 270);
 
     auto* ok = new QPushButton(QStringLiteral(" &OK"), this);
@@ -92,13 +92,13 @@ QLabel* AboutBox::addLink(const char* name, const char* target, const QString& t
     auto* link =
         new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromLatin1(target), text), this);
     link->setObjectName(QString::fromLatin1(name));
-    link->setGeometry(24, y, 140, 18);
+    link->setGeometry(24, y, 100, 18);
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setToolTip(QStringLiteral("Click to Visit Our Website!"));
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &QLabel::linkActivated, this, [](const QString& url) { openTarget(url); });
-    label(beside, QRect(166, y, kWidth - 166 - 12, 18), this);
+    label(beside, QRect(128, y, kWidth - 128 - 12, 18), this);
     return link;
 }
 

@@ -36,7 +36,7 @@ DisclaimerBox::DisclaimerBox(QWidget* parent) : QDialog(parent) {
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlDisclaimer"));
-    panel->setGeometry(6, 6, kWidth - 12, 114);
+    panel->setGeometry(4, 4, kWidth - 8, 122);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAutoFillBackground(true);
@@ -46,9 +46,9 @@ DisclaimerBox::DisclaimerBox(QWidget* parent) : QDialog(parent) {
     panel->setPalette(white);
 
     auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setContentsMargins(5, 3, 5, 3);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(2);
     grid->addWidget(wrapped(kEffort, "lblEffort", false, panel), 0, 0, 1, 2);
     grid->addWidget(wrapped(kNote, "lblNote", true, panel), 1, 0);
     grid->addWidget(wrapped(kWarranty, "lblWarranty", true, panel), 1, 1);
@@ -59,7 +59,7 @@ DisclaimerBox::DisclaimerBox(QWidget* parent) : QDialog(parent) {
     auto* ok = new QPushButton(QStringLiteral(" &OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setToolTip(QStringLiteral("Close Disclaimer window."));
-    ok->setGeometry((kWidth - 75) / 2, kHeight - 6 - 25, 75, 25);
+    ok->setGeometry((kWidth - 75) / 2, kHeight - 4 - 25, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -74,10 +74,13 @@ HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(pa
     });
 }
 
+// Topics, pictures and the style sheet come out of the help collection; relative addresses
+// are taken against the topic on screen.
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    if (name.scheme() == QLatin1String("qthelp"))
-        return m_engine.fileData(name);
-    return QTextBrowser::loadResource(type, name);
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (url.scheme() == QLatin1String("qthelp"))
+        return m_engine.fileData(url);
+    return QTextBrowser::loadResource(type, url);
 }
 
 HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent) : QMainWindow(parent), m_engine(engine) {
@@ -96,7 +99,7 @@ HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent) : QMainWindow(paren
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 570});
+    splitter->setSizes({280, 540});
     setCentralWidget(splitter);
 
     auto* bar = addToolBar(QStringLiteral("Navigation"));
