@@ -161,9 +161,8 @@ QWidget* HelpWindow::buildIndexTab() {
     layout->addWidget(prompt);
     layout->addWidget(m_indexFilter);
     layout->addWidget(index);
-    connect(m_indexFilter, &QLineEdit::textChanged, index, [index](const QString& text) {
-        index->filterIndices(text, text.isEmpty() ? QString() : text + QLatin1Char('*'));
-    });
+    connect(m_indexFilter, &QLineEdit::textChanged, index,
+            [index](const QString& text) { index->filterIndices(text); });
     connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& document, const QString&) { showTopic(document.url); });

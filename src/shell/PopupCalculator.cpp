@@ -116,9 +116,12 @@ PopupCalculator::PopupCalculator(QWidget* parent) : QDialog(parent) {
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(kWidth - kMargin - 80, kHeight - 4 - 25, 80, 25);
     close->setAutoDefault(false);
-    close->setFocusPolicy(Qt::TabFocus);
+    // The calculator itself keeps the keyboard: a focused Close button would take Space.
+    close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     refresh();
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEngine>
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +152,15 @@ private slots:
         for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
             found << result.url().fileName();
         QCOMPARE(found, QStringList{QStringLiteral("qualifier.html")});
+    }
+
+    void indexFindsATopicByKeyword() {
+        shell::HelpViewer viewer({kCollection}, [](const QString& message) { QFAIL(qPrintable(message)); });
+        viewer.showSearch();
+        QTRY_VERIFY(viewer.engine()->indexModel()->rowCount() > 0);
+        QTest::keyClicks(viewer.window()->indexFilter(), QStringLiteral("escrow"));
+        QTest::keyClick(viewer.window()->indexFilter(), Qt::Key_Return);
+        QCOMPARE(topicOf(viewer.window()->browser()->source()), QStringLiteral("glossary.html#escrow"));
     }
 
     void missingCollectionIsReportedNotFatal() {

@@ -243,7 +243,12 @@ private slots:
         };
 
         QVERIFY(!key(shell::DeskCalculator::Key::MemoryRecall)->isEnabled());
-        QTest::keyClicks(&dialog, QStringLiteral("12.5+3*2"));
+        // Typed keys reach the calculator itself, never a button (Space would click it).
+        dialog.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5+3*2"));
         QCOMPARE(display(), QStringLiteral("2"));
         QTest::keyClick(&dialog, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(display(), QStringLiteral("31.00"));
