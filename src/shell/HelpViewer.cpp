@@ -185,6 +185,9 @@ QWidget* HelpWindow::buildSearchTab() {
     results->setObjectName(QStringLiteral("helpSearchResults"));
     layout->addWidget(query);
     layout->addWidget(results, 1);
+    // A search while the index is being built would find nothing.
+    connect(search, &QHelpSearchEngine::indexingStarted, query, [query] { query->setEnabled(false); });
+    connect(search, &QHelpSearchEngine::indexingFinished, query, [query] { query->setEnabled(true); });
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showTopic);

@@ -140,11 +140,11 @@ private slots:
 
     void fullTextSearchFindsATopicByAWordInItsText() {
         shell::HelpViewer viewer({kCollection}, [](const QString& message) { QFAIL(qPrintable(message)); });
-        viewer.showContents();
+        viewer.showContents(); // schedules the indexing
         QHelpSearchEngine* search = viewer.engine()->searchEngine();
         QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
-        search->reindexDocumentation();
-        QVERIFY(indexed.wait(20000));
+        QVERIFY(indexed.wait(30000));
+        QVERIFY(viewer.window()->findChild<QWidget*>(QStringLiteral("helpSearchQuery"))->isEnabled());
         QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
         search->search(QStringLiteral("underwriting"));
         QVERIFY(searched.wait(10000));
