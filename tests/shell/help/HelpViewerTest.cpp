@@ -17,6 +17,7 @@
 #include <QHelpSearchEngine>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -107,6 +108,32 @@ private slots:
             const QByteArray html = viewer.engine()->fileData(url.adjusted(QUrl::RemoveFragment));
             QVERIFY2(html.contains("<h1>"), qPrintable(id));
         }
+    }
+
+    // Every link between topics leads to a topic, and to a place in it that exists.
+    void linksBetweenTopicsLeadSomewhere() {
+        shell::HelpViewer viewer({kCollection}, [](const QString& message) { QFAIL(qPrintable(message)); });
+        QVERIFY(viewer.topicUrl(QString::fromLatin1(shell::kContentsId)).isValid()); // opens the collection
+        QHelpEngine& engine = *viewer.engine();
+        const QString ns = engine.registeredDocumentations().first();
+        const QList<QUrl> topics = engine.files(ns, QString(), QStringLiteral("html"));
+        QVERIFY(topics.size() >= 15);
+        const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+        QStringList broken;
+        for (const QUrl& topic : topics) {
+            const QString html = QString::fromUtf8(engine.fileData(topic));
+            for (auto it = href.globalMatch(html); it.hasNext();) {
+                const QString target = it.next().captured(1);
+                if (target.startsWith(QLatin1String("https:")) || target.startsWith(QLatin1String("mailto:")))
+                    continue;
+                const QUrl url = topic.resolved(QUrl(target));
+                const QString page = QString::fromUtf8(engine.fileData(url.adjusted(QUrl::RemoveFragment)));
+                if (page.isEmpty() ||
+                    (url.hasFragment() && !page.contains(QStringLiteral("id=\"%1\"").arg(url.fragment()))))
+                    broken << topic.fileName() + QStringLiteral(" -> ") + target;
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
     }
 
     void contextNumbersOpenTheirTopics_data() {
