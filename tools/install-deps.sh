@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   poppler-utils
   desktop-file-utils appstream shared-mime-info
+  qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
 )
 
 # The fuzzing build (tools/fuzz.sh) needs clang and its libFuzzer runtime.

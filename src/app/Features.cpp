@@ -6,6 +6,7 @@
 #include "RecentFilesFeature.h"
 #include "ResetFeature.h"
 #include "ScheduleExportFeature.h"
+#include "ShellFeature.h"
 #include "shell/update/UpdateCheck.h"
 
 namespace kelvarin::app {
@@ -17,6 +18,7 @@ void installFeatures(MainWindow& window) {
     installScheduleExport(window.hooks().file, window.session(), &window);
     installDocuments(window);
     installRecentFiles(window);
+    installShell(window);
     window.hooks().shell.update = shell::update::installUpdateCheck(window, window.uiPort());
 }
 

@@ -155,8 +155,8 @@ void MainWindowTest::menusAndButtonsStartAsDesigned_data() {
     QTest::newRow("open entry") << "mnuFileOpen" << true << true;
     QTest::newRow("save entry") << "mnuFileSave" << true << true;
     QTest::newRow("save as entry") << "mnuFileSaveAs" << true << true;
-    QTest::newRow("help contents, not built") << "MnuHelpContents" << false << true;
-    QTest::newRow("right-click help, not built") << "MnuPopHelp" << false << true;
+    QTest::newRow("help contents") << "MnuHelpContents" << true << true;
+    QTest::newRow("right-click help") << "MnuPopHelp" << true << true;
     QTest::newRow("samples for all") << "mnuResetAllSamples" << true << true;
     QTest::newRow("reset this to zero, built") << "mnuResetThisZero" << true << true;
     QTest::newRow("exit entry") << "MnuFileExit" << true << true;
@@ -175,7 +175,7 @@ void MainWindowTest::menusAndButtonsStartAsDesigned_data() {
     QTest::newRow("reset button") << "btnReset" << false << true;
     QTest::newRow("open button") << "btnOpen" << true << true;
     QTest::newRow("save button") << "btnSave" << true << true;
-    QTest::newRow("help button, not built") << "btnHelp" << false << true;
+    QTest::newRow("help button") << "btnHelp" << true << true;
     QTest::newRow("calculator list button") << "btnCalculators" << true << true;
     QTest::newRow("exit button") << "btnExit" << true << true;
 }
