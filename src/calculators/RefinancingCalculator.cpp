@@ -137,6 +137,20 @@ void RefinancingCalculator::btnCloseClosingCostsClick() {
     m_ctx.ui.focus("edtMonthsUntilSell");
 }
 
+const RefinancingCalculator::BreakEven& RefinancingCalculator::breakEven() {
+    const RefinancingInputs inputs = readRefinancingInputs(m_ctx.ws);
+    if (m_chartInputs == inputs)
+        return m_breakEven;
+    m_chartInputs = inputs;
+    try {
+        m_breakEven.totalSaved = totalSavedBySaleMonth(inputs);
+    } catch (const loanmath::CalcError&) {
+        m_breakEven.totalSaved.clear(); // the page itself reports the error when it calculates
+    }
+    m_breakEven.month = breakEvenMonth(m_breakEven.totalSaved);
+    return m_breakEven;
+}
+
 void RefinancingCalculator::ResetRefinancing() {
     workspace::writeValueSet(m_ctx.ws, kPage, m_ctx.ws.state().ValueSet);
     if (m_ctx.ws.shownPage() == kPage)
