@@ -1,7 +1,10 @@
 #include "AmortizationSchedulesPage.h"
 
-#include "app/widgets/ScheduleGridView.h"
+#include "app/widgets/ChartViews.h"
+#include "app/widgets/ControlBinding.h"
 #include "app/widgets/MaskedEdit.h"
+#include "app/widgets/ScheduleGridView.h"
+#include "calculators/CalculatorSet.h"
 #include "workspace/Workspace.h"
 
 #include <QComboBox>
@@ -20,6 +23,8 @@ constexpr int kLabelX = 8, kLabelWidth = 92, kFieldX = 104, kTop = 10, kPitch = 
 
 // The schedule buttons on the right, and the prepayment panel that covers them while open.
 constexpr int kButtonX = 384, kButtonWidth = 195, kButtonPitch = 34;
+// "View Chart" shares the row of the grid button.
+constexpr int kChartButtonWidth = 74, kGridButtonWidth = kButtonWidth - kChartButtonWidth - 4;
 constexpr QRect kPanel(226, 8, 353, 136);
 
 // Both grids fill the page area below the inputs.
@@ -45,10 +50,16 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
     addField("edtYear", QRect(kFieldX + 60, row(k), widthFor(ws().field("edtYear")), kFieldHeight));
 
     int b = 0;
-    for (const char* name : {"btnCalculate", "btnAddExtra", "btnAnnualMonthly"}) {
+    for (const char* name : {"btnCalculate", "btnAddExtra"}) {
         addButton(name, qs(ws().control(name).caption()),
                   QRect(kButtonX, kTop + b++ * kButtonPitch, kButtonWidth, kButtonHeight));
     }
+    const int gridButtonsY = kTop + b * kButtonPitch;
+    addButton("btnAnnualMonthly", qs(ws().control("btnAnnualMonthly").caption()),
+              QRect(kButtonX, gridButtonsY, kGridButtonWidth, kButtonHeight));
+    addButton(
+        "btnChart", qs(ws().control("btnChart").caption()),
+        QRect(kButtonX + kButtonWidth - kChartButtonWidth, gridButtonsY, kChartButtonWidth, kButtonHeight));
 
     // The panel, over the buttons: mode on the left, amount and payment numbers on the right, its
     // own three buttons along the bottom.
@@ -85,6 +96,13 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
     // With both shown (a schedule rebuilt while the annual grid was on screen) the monthly grid is
     // on top, as it is the one that prints.
     m_monthly->raise();
+
+    // The chart lies over both grids while it is shown.
+    m_chart = new ScheduleChartView(ws(), context.session.calculators().amortizationSchedules(), this);
+    m_chart->setGeometry(kGrids);
+    bindControl(m_chart, ws().control(calculators::AmortizationSchedules::kChartPanel));
+    m_chart->raise();
+    panel->raise();
 }
 
 } // namespace kelvarin::app

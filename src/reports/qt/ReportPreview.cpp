@@ -2,6 +2,7 @@
 
 #include "ReportRendering.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -84,7 +85,17 @@ ReportPreview::ReportPreview(LaidOutDocument document, QPrinter& printer, QWidge
     layout->addLayout(bar);
     layout->addWidget(m_view, 1);
 
-    connect(m_print, &QToolButton::clicked, this, [this] { printDocument(m_document, m_printer); });
+    connect(m_print, &QToolButton::clicked, this, [this] {
+        if (!includesChart()) {
+            printDocument(m_document, m_printer);
+            return;
+        }
+        letterPortrait(m_printer);
+        m_printer.setDocName(QString::fromStdString(m_document.title));
+        QPainter painter;
+        if (painter.begin(&m_printer))
+            paintDocumentWithPage(painter, m_printer, m_printer.resolution(), m_document, m_chart);
+    });
     connect(m_export, &QToolButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"),
                                                           QString::fromStdString(m_document.title) + ".pdf",
@@ -104,6 +115,25 @@ void ReportPreview::paint(QPrinter* printer) {
             printer->newPage();
         paintPage(painter, m_document.pages[i], printer->resolution());
     }
+    if (includesChart()) {
+        printer->newPage();
+        m_chart(painter, printer->resolution());
+    }
+}
+
+void ReportPreview::setChartPage(ExtraPage chart) {
+    m_chart = std::move(chart);
+    if (!m_chartBox) {
+        m_chartBox = new QCheckBox(QStringLiteral("Include chart"), this);
+        m_chartBox->setToolTip(QStringLiteral("Add a page with the chart after the report"));
+        auto* bar = static_cast<QBoxLayout*>(layout()->itemAt(0)->layout());
+        bar->insertWidget(3, m_chartBox);
+        connect(m_chartBox, &QCheckBox::toggled, m_view, &QPrintPreviewWidget::updatePreview);
+    }
+}
+
+bool ReportPreview::includesChart() const {
+    return m_chart && m_chartBox && m_chartBox->isChecked();
 }
 
 void ReportPreview::setZoom(const QString& choice) {
@@ -137,7 +167,8 @@ QString ReportPreview::zoom() const {
 
 bool ReportPreview::exportPdf(const QString& path) {
     QString error;
-    if (writePdf(m_document, path, &error))
+    if (includesChart() ? writePdfWithPage(m_document, m_chart, path, &error)
+                        : writePdf(m_document, path, &error))
         return true;
     QMessageBox::warning(this, QStringLiteral("Export PDF"),
                          QStringLiteral("Cannot write %1: %2").arg(path, error));
