@@ -23,8 +23,8 @@ constexpr int kLabelX = 8, kLabelWidth = 92, kFieldX = 104, kTop = 10, kPitch = 
 
 // The schedule buttons on the right, and the prepayment panel that covers them while open.
 constexpr int kButtonX = 384, kButtonWidth = 195, kButtonPitch = 34;
-// "View Chart" shares the row of the grid button.
-constexpr int kChartButtonWidth = 74, kGridButtonWidth = kButtonWidth - kChartButtonWidth - 4;
+// "View Chart" stands left of the grid button, also under the panel while it is open.
+constexpr int kChartButtonWidth = 88;
 constexpr QRect kPanel(226, 8, 353, 136);
 
 // Both grids fill the page area below the inputs.
@@ -55,11 +55,10 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
                   QRect(kButtonX, kTop + b++ * kButtonPitch, kButtonWidth, kButtonHeight));
     }
     const int gridButtonsY = kTop + b * kButtonPitch;
+    addButton("btnChart", qs(ws().control("btnChart").caption()),
+              QRect(kButtonX - 6 - kChartButtonWidth, gridButtonsY, kChartButtonWidth, kButtonHeight));
     addButton("btnAnnualMonthly", qs(ws().control("btnAnnualMonthly").caption()),
-              QRect(kButtonX, gridButtonsY, kGridButtonWidth, kButtonHeight));
-    addButton(
-        "btnChart", qs(ws().control("btnChart").caption()),
-        QRect(kButtonX + kButtonWidth - kChartButtonWidth, gridButtonsY, kChartButtonWidth, kButtonHeight));
+              QRect(kButtonX, gridButtonsY, kButtonWidth, kButtonHeight));
 
     // The panel, over the buttons: mode on the left, amount and payment numbers on the right, its
     // own three buttons along the bottom.
