@@ -131,7 +131,7 @@ private slots:
         const QRectF area(0, 0, 571, 222);
         const auto& regional = entered.session.workspace().regional();
         QCOMPARE(reports::scheduleChartRowAt(area, chart, regional, 1, -50), -1);
-        QCOMPARE(reports::scheduleChartRowAt(area, chart, regional, 1, 562),
+        QCOMPARE(reports::scheduleChartRowAt(area, chart, regional, 1, 566),
                  static_cast<int>(chart.rows.size()) - 1);
         const int middle = reports::scheduleChartRowAt(area, chart, regional, 1, 300);
         QVERIFY(middle > 0 && middle < static_cast<int>(chart.rows.size()) - 1);
