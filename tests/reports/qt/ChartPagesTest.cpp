@@ -1,5 +1,5 @@
 // The chart pages after a report: which pages have one, and the PDF with it, read back with
-// pdfinfo and pdftotext.
+// pdfinfo and pdftotext. With KELVARIN_REPORT_PDF_DIR set, the PDFs are kept there for looking at.
 
 #include "reports/qt/ChartPages.h"
 
@@ -108,7 +108,9 @@ private slots:
         const auto chart = entered.chart();
         QVERIFY(chart);
         QTemporaryDir folder;
-        const QString path = folder.filePath("chart.pdf");
+        const QByteArray keep = qgetenv("KELVARIN_REPORT_PDF_DIR");
+        const QString path =
+            (keep.isEmpty() ? folder.path() : QString::fromLocal8Bit(keep)) + "/" + page + "-chart.pdf";
         QString error;
         QVERIFY2(reports::writePdfWithPage(report, *chart, path, &error), qPrintable(error));
 
