@@ -99,8 +99,12 @@ void BreakEvenChartView::paintEvent(QPaintEvent*) {
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.drawText(QRectF(rect()).adjusted(0, 0, 0, -chartArea().height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, headline());
+    const QRectF line = QRectF(rect()).adjusted(0, 0, 0, -chartArea().height());
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, headline());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Total saved by month of sale"));
+    painter.setPen(palette().color(QPalette::WindowText));
     reports::paintBreakEvenChart(painter, chartArea(), {breakEven.totalSaved, breakEven.month},
                                  m_ws.regional(), 1, m_hover);
 }

@@ -306,6 +306,7 @@ constexpr double kMeasuringDpi = 1200;
 // A chart page in report units: the title as the reports print it, a line of text under it, then
 // the chart across the page's upper half.
 void paintChartPage(QPainter& painter, double dotsPerInch, const QString& title, const QString& subtitle,
+                    const QString& caption,
                     const std::function<void(QPainter&, const QRectF&, double)>& chart) {
     const double unit = dotsPerInch * kMillimetresPerUnit / 25.4; // device dots per report unit
     const double px = dotsPerInch / 96;
@@ -320,7 +321,12 @@ void paintChartPage(QPainter& painter, double dotsPerInch, const QString& title,
     painter.drawText(QPointF(40 * unit, 91 * unit + subtitleMetrics.ascent()), subtitle);
     painter.setPen(QPen(Qt::black, 0.6 * unit));
     painter.drawLine(QPointF(32 * unit, 133 * unit), QPointF(744 * unit, 133 * unit));
-    chart(painter, QRectF(32 * unit, 150 * unit, 712 * unit, 520 * unit), px);
+    const QRectF area(32 * unit, 150 * unit, 712 * unit, 520 * unit);
+    chart(painter, area, px);
+    painter.setFont(qtFont(Font{"Arial", 8, FontStyle::Plain}));
+    painter.setPen(kAxis);
+    painter.drawText(QRectF(area.left(), area.bottom() + 4 * unit, area.width(), 20 * unit),
+                     Qt::AlignRight | Qt::AlignTop, caption);
     painter.restore();
 }
 
@@ -505,6 +511,7 @@ std::optional<ExtraPage> chartPageForShownPage(const workspace::Workspace& ws,
         const QString subtitle = scheduleSubtitle(ws);
         return [chart, regional, subtitle](QPainter& painter, double dotsPerInch) {
             paintChartPage(painter, dotsPerInch, QStringLiteral("Loan Amortization Chart"), subtitle,
+                           QStringLiteral("Balance and running totals by payment date"),
                            [&](QPainter& p, const QRectF& area, double px) {
                                paintScheduleChart(p, area, chart, regional, px);
                            });
@@ -518,6 +525,7 @@ std::optional<ExtraPage> chartPageForShownPage(const workspace::Workspace& ws,
         return [series, regional](QPainter& painter, double dotsPerInch) {
             paintChartPage(painter, dotsPerInch, QStringLiteral("Refinancing Break-Even"),
                            qs(calculators::breakEvenText(series.month)),
+                           QStringLiteral("Total saved by month of sale"),
                            [&](QPainter& p, const QRectF& area, double px) {
                                paintBreakEvenChart(p, area, series, regional, px);
                            });
