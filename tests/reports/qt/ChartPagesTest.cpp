@@ -5,7 +5,6 @@
 
 #include "calculators/Session.h"
 #include "reports/PrintRoutines.h"
-#include "reports/qt/ReportRendering.h"
 #include "workspace/DefaultsFile.h"
 #include "workspace/Pages.h"
 
@@ -48,7 +47,7 @@ struct Entered {
         return reports::chartPageForShownPage(session.workspace(), session.calculators());
     }
     reports::LaidOutDocument report() {
-        const reports::QtTextMeasurer measurer;
+        const reports::FixedWidthMeasurer measurer; // the report pages only need counting here
         reports::ReportSet set;
         return *reports::printShownPage(set, session.workspace(), {"$500", "1/2%", "$75"}, measurer);
     }
