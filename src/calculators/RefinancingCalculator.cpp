@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace kelvarin::calculators {
@@ -138,7 +139,14 @@ void RefinancingCalculator::btnCloseClosingCostsClick() {
 }
 
 const RefinancingCalculator::BreakEven& RefinancingCalculator::breakEven() {
-    const RefinancingInputs inputs = readRefinancingInputs(m_ctx.ws);
+    RefinancingInputs inputs;
+    try {
+        inputs = readRefinancingInputs(m_ctx.ws);
+    } catch (const std::exception&) {
+        m_chartInputs.reset(); // a field that cannot be read: no chart until it can
+        m_breakEven = {};
+        return m_breakEven;
+    }
     if (m_chartInputs == inputs)
         return m_breakEven;
     m_chartInputs = inputs;

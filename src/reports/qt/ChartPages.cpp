@@ -47,6 +47,8 @@ QString qs(const std::string& text) {
 
 // Whole currency units in the user's format: "$150,000", "-$2,000" with United States settings.
 QString wholeAmount(const workspace::CurrencyFormat& format, double value) {
+    if (!(std::fabs(value) < 1e15)) // beyond any loan: no whole-unit digits to group
+        return QString::number(value, 'g', 3);
     const long long whole = std::llround(std::fabs(value));
     return qs(format.text(value < 0 && whole != 0, std::to_string(whole), {}));
 }
@@ -80,7 +82,8 @@ ValueAxis valueAxis(double low, double high, int count, const RegionalSettings& 
     axis.high = std::ceil(high / axis.step) * axis.step;
     const workspace::CurrencyFormat format(regional, workspace::CurrencyBlank::Plain);
     const QFontMetricsF metrics(font);
-    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+    // At most a few dozen ticks, even where the step is lost in the magnitude of the values.
+    for (double v = axis.low; v <= axis.high + axis.step / 2 && axis.ticks.size() < 40; v += axis.step) {
         const double tick = std::fabs(v) < axis.step / 2 ? 0 : v;
         axis.ticks.push_back(tick);
         axis.labels.push_back(wholeAmount(format, tick));
@@ -108,7 +111,7 @@ double yOf(const QRectF& plot, const ValueAxis& axis, double value) {
 }
 
 int indexAt(const QRectF& plot, int count, double x) {
-    if (count < 1 || x < plot.left() - 4 || x > plot.right() + 4)
+    if (count < 1 || !(plot.width() > 0) || x < plot.left() - 4 || x > plot.right() + 4)
         return -1;
     if (count == 1)
         return 0;
