@@ -154,6 +154,7 @@ void AmortizationSchedulesPageTest::theChartTakesTheGridsPlaceAndRepaints() {
     // It covers the grid area; the monthly grid stays the one that prints.
     QCOMPARE(f.page()->childAt(f.amortization()->monthlyGrid()->geometry().center()), chart);
     QCOMPARE(f.button("btnAnnualMonthly")->text(), QString("View Annual Chart"));
+    QCOMPARE(f.amortization()->monthlyGrid()->focusPolicy(), Qt::NoFocus); // covered: out of the tab order
 
     // Prepayments change the schedule: the chart repaints with a second, dashed series.
     app::test::PaintCounter paints(chart);
@@ -178,6 +179,7 @@ void AmortizationSchedulesPageTest::theChartTakesTheGridsPlaceAndRepaints() {
     QVERIFY(!chart->isVisible());
     QVERIFY(f.amortization()->annualGrid()->isVisible());
     QCOMPARE(f.button("btnChart")->text(), QString("View Chart"));
+    QVERIFY(f.amortization()->annualGrid()->focusPolicy() != Qt::NoFocus);
 }
 
 void AmortizationSchedulesPageTest::typedMonthBecomesAMonthName() {

@@ -99,8 +99,16 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
     // The chart lies over both grids while it is shown.
     m_chart = new ScheduleChartView(ws(), context.session.calculators().amortizationSchedules(), this);
     m_chart->setGeometry(kGrids);
-    bindControl(m_chart, ws().control(calculators::AmortizationSchedules::kChartPanel));
+    workspace::ControlState& chartState = ws().control(calculators::AmortizationSchedules::kChartPanel);
+    bindControl(m_chart, chartState);
     m_chart->raise();
+    // The covered grids leave the tab order while the chart is shown.
+    const Qt::FocusPolicy gridFocus = m_monthly->focusPolicy();
+    const int id = chartState.addObserver([this, gridFocus](const workspace::ControlState& state) {
+        for (QWidget* grid : {static_cast<QWidget*>(m_monthly), static_cast<QWidget*>(m_annual)})
+            grid->setFocusPolicy(state.visible() ? Qt::NoFocus : gridFocus);
+    });
+    connect(m_chart, &QObject::destroyed, [&chartState, id] { chartState.removeObserver(id); });
     panel->raise();
 }
 
