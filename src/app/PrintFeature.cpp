@@ -39,6 +39,8 @@ void installPrinting(FileHooks& hooks, MainWindow& window) {
         if (!document)
             return;
         reports::ReportPreview preview(std::move(*document), printing->printer, &window);
+        if (auto chart = reports::chartPageForShownPage(ws, window.session().calculators()))
+            preview.setChartPage(std::move(*chart));
         preview.exec();
     };
     hooks.exportPdf = [printing, &window] {

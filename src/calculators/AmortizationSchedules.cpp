@@ -26,6 +26,8 @@ constexpr const char* kAnnualCaption = "View Annual Chart";
 constexpr const char* kMonthlyCaption = "View Monthly Chart";
 constexpr const char* kAnnualHint = "Click for Annual Amortization Report ...";
 constexpr const char* kMonthlyHint = "Click for Monthly Amortization Report ...";
+constexpr const char* kChartCaption = "View Chart";
+constexpr const char* kHideChartCaption = "Hide Chart";
 
 // The normal cursor comes back however the run ends.
 class BusyUntilDone {
@@ -104,6 +106,8 @@ AmortizationSchedules::AmortizationSchedules(CalculatorContext context) : m_ctx(
     add({"btnRemove", "Remove Extra"});
     add({"btnCancel", "Return to Amort"});
     add({kExportCommand, "Export Schedule as CSV ...", {}, false});
+    add({"btnChart", kChartCaption, "Click for a chart of the schedule ..."});
+    add({kChartPanel, {}, {}, true, false});
 }
 
 void AmortizationSchedules::registerHandlers(HandlerTable& table) {
@@ -120,6 +124,7 @@ void AmortizationSchedules::registerHandlers(HandlerTable& table) {
             btnExtraClick();
     });
     table.addClick("btnAnnualMonthly", [this] { btnAnnualMonthlyClick(); });
+    table.addClick("btnChart", [this] { btnChartClick(); });
     table.addClick("btnRecalcExtra", inPanel(&AmortizationSchedules::btnRecalcExtraClick));
     table.addClick("btnRemove", inPanel(&AmortizationSchedules::btnRemoveClick));
     table.addClick("btnCancel", inPanel(&AmortizationSchedules::btnCancelClick));
@@ -197,9 +202,23 @@ void AmortizationSchedules::FillGrdAmortization() {
     const TellViewsAtEnd annualViews(annual);
     const TellViewsAtEnd monthlyViews(monthly);
     writeAnnualTitles(annual);
-    fillMonthlyGrid(monthly, m_schedule, ws.regional());
+    try {
+        fillMonthlyGrid(monthly, m_schedule, ws.regional());
+    } catch (...) {
+        refreshChart(); // whatever the grid holds now
+        throw;
+    }
+    refreshChart();
     updateExport();
     m_ctx.ui.setBusy(false);
+}
+
+void AmortizationSchedules::refreshChart() {
+    try {
+        m_chart = scheduleChart(m_ctx.ws.grid("grdAmortization"), m_schedule, m_ctx.ws.regional());
+    } catch (const std::exception&) {
+        m_chart = {}; // a grid the chart cannot read shows no chart, never an error of its own
+    }
 }
 
 void AmortizationSchedules::FillGrdAnnualAmortization() {
@@ -317,8 +336,18 @@ void AmortizationSchedules::btnAnnualMonthlyClick() {
     ws.grid("grdAmortization").visible = !toAnnual;
     ws.grid("grdAnnualAmortization").visible = toAnnual;
     button.setHint(toAnnual ? kMonthlyHint : kAnnualHint);
+    showChart(false);
     ws.grid("grdAmortization").changed();
     ws.grid("grdAnnualAmortization").changed();
+}
+
+void AmortizationSchedules::btnChartClick() {
+    showChart(!m_ctx.ws.control(kChartPanel).visible());
+}
+
+void AmortizationSchedules::showChart(bool shown) {
+    m_ctx.ws.control("btnChart").setCaption(shown ? kHideChartCaption : kChartCaption);
+    m_ctx.ws.control(kChartPanel).setVisible(shown);
 }
 
 void AmortizationSchedules::cbMonthChange() {
@@ -368,6 +397,7 @@ void AmortizationSchedules::resetValues(int valueSet) {
     annual.clearTexts();
     writeAnnualTitles(annual);
     annual.changed();
+    m_chart = {};
     updateExport();
 }
 

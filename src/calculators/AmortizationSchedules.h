@@ -2,6 +2,7 @@
 
 #include "CalculatorContext.h"
 #include "HandlerTable.h"
+#include "ScheduleChart.h"
 #include "loanmath/Mortgage.h"
 
 #include <cstdint>
@@ -41,8 +42,10 @@ public:
     void btnRemoveClick();
     // "Return to Amort": closes the panel and unlocks the loan inputs.
     void btnCancelClick();
-    // Switches between the monthly and the annual grid.
+    // Switches between the monthly and the annual grid (closing the chart when it is shown).
     void btnAnnualMonthlyClick();
+    // Shows the chart in place of the grid on screen, or hides it again.
+    void btnChartClick();
     // Typed text that is not exactly "Jan".."Dec" becomes "Jan".
     void cbMonthChange();
 
@@ -78,6 +81,12 @@ public:
     std::int32_t PrepayLast = 0;
     double PrepayAmount = 0;
 
+    // The chart of the monthly grid's schedule, refreshed with every fill of the monthly grid
+    // (empty when the grid shows no schedule or its texts cannot be read).
+    const ScheduleChart& chart() const { return m_chart; }
+    // Visible while the chart is shown in place of the grids; the grids keep their own state.
+    static constexpr const char* kChartPanel = "pnlScheduleChart";
+
     const std::string& prepaymentList() const { return m_prepayments; }
     const loanmath::TMortgage& schedule() const { return m_schedule; }
 
@@ -90,10 +99,13 @@ private:
     void setLoanInputsEnabled(bool enabled);
     void applyPanelPrepayment();
     void updateExport();
+    void refreshChart();
+    void showChart(bool shown);
 
     CalculatorContext m_ctx;
     loanmath::TMortgage m_schedule;
     std::string m_prepayments; // the hidden memo of the prepayment list
+    ScheduleChart m_chart;
 };
 
 } // namespace kelvarin::calculators

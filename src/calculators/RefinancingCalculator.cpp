@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace kelvarin::calculators {
@@ -135,6 +136,27 @@ void RefinancingCalculator::btnCloseClosingCostsClick() {
     m_ctx.ws.control("btnCalcFees").setEnabled(true);
     CalcRefi();
     m_ctx.ui.focus("edtMonthsUntilSell");
+}
+
+const RefinancingCalculator::BreakEven& RefinancingCalculator::breakEven() {
+    RefinancingInputs inputs;
+    try {
+        inputs = readRefinancingInputs(m_ctx.ws);
+    } catch (const std::exception&) {
+        m_chartInputs.reset(); // a field that cannot be read: no chart until it can
+        m_breakEven = {};
+        return m_breakEven;
+    }
+    if (m_chartInputs == inputs)
+        return m_breakEven;
+    m_chartInputs = inputs;
+    try {
+        m_breakEven.totalSaved = totalSavedBySaleMonth(inputs);
+    } catch (const loanmath::CalcError&) {
+        m_breakEven.totalSaved.clear(); // the page itself reports the error when it calculates
+    }
+    m_breakEven.month = breakEvenMonth(m_breakEven.totalSaved);
+    return m_breakEven;
 }
 
 void RefinancingCalculator::ResetRefinancing() {

@@ -2,6 +2,10 @@
 
 #include "CalculatorContext.h"
 #include "HandlerTable.h"
+#include "RefinancingBreakEven.h"
+
+#include <optional>
+#include <vector>
 
 namespace kelvarin::calculators {
 
@@ -29,8 +33,19 @@ public:
 
     void registerHandlers(HandlerTable& table);
 
+    // The break-even chart of the inputs the fields hold now: the total saved for a sale after
+    // each month of the new term and the first month above 0. Computed again only when an input
+    // changed; empty when the inputs give a calculation error.
+    struct BreakEven {
+        std::vector<double> totalSaved;
+        int month = 0; // 0: never within the new term
+    };
+    const BreakEven& breakEven();
+
 private:
     CalculatorContext m_ctx;
+    std::optional<RefinancingInputs> m_chartInputs;
+    BreakEven m_breakEven;
 };
 
 } // namespace kelvarin::calculators

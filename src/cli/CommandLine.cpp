@@ -38,6 +38,10 @@ constexpr std::array commands{
             "amortization schedule; prepayment options apply in the order given;\n"
             "      --csv prints the schedule as the amortization page lists it, as CSV",
             RunSchedule},
+    Command{"refi-breakeven", "OLDLOAN OLDTERM OLDRATE MADE NEWLOAN NEWTERM NEWRATE CLOSING",
+            "refinancing total saved for a sale after each month 1..NEWTERM as CSV, then\n"
+            "      the break-even month (the first above 0) or never",
+            RunRefiBreakEven},
     Command{"page",
             "PAGE [--locale us|de] [--texts] [--grids] [--defaults FILE] [--open FILE]\n"
             "                    [--save FILE] STEP...",

@@ -30,6 +30,10 @@ void RunLoanFromPayment(std::string_view name, Args args, std::ostream& out);
 // Amortization schedule with prepayments (ScheduleCommand.cpp).
 void RunSchedule(std::string_view name, Args args, std::ostream& out);
 
+// The refinancing page's total saved for each month of sale, and its break-even month
+// (BreakEvenCommand.cpp).
+void RunRefiBreakEven(std::string_view name, Args args, std::ostream& out);
+
 // Headless driver of one workspace page through the real calculators (PageCommand.cpp).
 void RunPage(std::string_view name, Args args, std::ostream& out);
 

@@ -17,9 +17,8 @@ int WholeYears(double y, const char* what) {
     return static_cast<int>(y);
 }
 
-} // namespace
-
-double PrincipalRepaid(int n, double B, double R, double A) {
+// The running sum of PrincipalRepaid, handed to `each` after every month.
+template <typename Each> double SumPrincipalRepaid(int n, double B, double R, double A, Each each) {
     const double i = Held(X(R) / 1200, "PrincipalRepaid: monthly rate");
     double sum = 0;
     for (int k = 1; k <= n; ++k) {
@@ -27,8 +26,24 @@ double PrincipalRepaid(int n, double B, double R, double A) {
         const double principal = Held(X(A) - interest, "PrincipalRepaid: principal");
         sum = Held(X(sum) + principal, "PrincipalRepaid: sum");
         B = Held(X(B) - principal, "PrincipalRepaid: balance");
+        each(sum);
     }
     return sum;
+}
+
+} // namespace
+
+double PrincipalRepaid(int n, double B, double R, double A) {
+    return SumPrincipalRepaid(n, B, R, A, [](double) {});
+}
+
+std::vector<double> PrincipalRepaidSeries(int n, double B, double R, double A) {
+    std::vector<double> sums;
+    if (n < 1)
+        return sums;
+    sums.reserve(static_cast<std::size_t>(n));
+    SumPrincipalRepaid(n, B, R, A, [&sums](double sum) { sums.push_back(sum); });
+    return sums;
 }
 
 double TotalRentPaid(double rent, double r, double y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace kelvarin::loanmath {
 
@@ -10,6 +11,10 @@ namespace kelvarin::loanmath {
 // Principal repaid by n monthly payments A on balance B: per month interest = i B, principal = A - interest,
 // i = R / 1200; the balance may run negative. n < 1 gives 0.
 double PrincipalRepaid(int n, double B, double R, double A);
+
+// PrincipalRepaid(k, B, R, A) for k = 1..n in one pass: element k - 1 is bit for bit the value that
+// PrincipalRepaid gives for k months. Empty for n < 1.
+std::vector<double> PrincipalRepaidSeries(int n, double B, double R, double A);
 
 // Sum over y years of 12 rent, the rent rising by r % a year. y == 1 or fewer than 2 years gives one
 // year's rent. Throws CalcError InvalidOperation when y is not a whole 32-bit number.

@@ -2,7 +2,9 @@
 
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
+#include "PaintCounter.h"
 #include "app/ScheduleExportFeature.h"
+#include "app/widgets/ChartViews.h"
 #include "app/widgets/ScheduleGridView.h"
 #include "calculators/ScheduleCsv.h"
 #include "workspace/AtomicFile.h"
@@ -62,6 +64,7 @@ private slots:
     void theButtonFillsTheMonthlyAndAnnualGrids();
     void prepaymentsThroughThePanel();
     void theAnnualButtonSwapsTheGrids();
+    void theChartTakesTheGridsPlaceAndRepaints();
     void typedMonthBecomesAMonthName();
     void aLongScheduleScrollsToItsLastPayment();
     void exportWritesTheGridOnScreen();
@@ -138,6 +141,45 @@ void AmortizationSchedulesPageTest::theAnnualButtonSwapsTheGrids() {
     QCOMPARE(f.button("btnAnnualMonthly")->text(), QString("View Annual Chart"));
     QVERIFY(f.amortization()->monthlyGrid()->isVisible());
     QVERIFY(!f.amortization()->annualGrid()->isVisible());
+}
+
+void AmortizationSchedulesPageTest::theChartTakesTheGridsPlaceAndRepaints() {
+    Fixture f;
+    f.sampleSchedule();
+    app::ScheduleChartView* chart = f.amortization()->chart();
+    QVERIFY(!chart->isVisible());
+    f.click("btnChart");
+    QVERIFY(chart->isVisible());
+    QCOMPARE(f.button("btnChart")->text(), QString("Hide Chart"));
+    // It covers the grid area; the monthly grid stays the one that prints.
+    QCOMPARE(f.page()->childAt(f.amortization()->monthlyGrid()->geometry().center()), chart);
+    QCOMPARE(f.button("btnAnnualMonthly")->text(), QString("View Annual Chart"));
+    QCOMPARE(f.amortization()->monthlyGrid()->focusPolicy(), Qt::NoFocus); // covered: out of the tab order
+
+    // Prepayments change the schedule: the chart repaints with a second, dashed series.
+    app::test::PaintCounter paints(chart);
+    const QImage before = chart->grab().toImage();
+    paints.count = 0;
+    f.click("btnAddExtra");
+    f.type("edtExtraAmount", "5000");
+    f.type("edtFromPmt", "1");
+    f.type("edtToPmt", "12");
+    f.click("btnRecalcExtra");
+    QTRY_VERIFY(paints.count > 0);
+    QVERIFY(chart->grab().toImage() != before);
+    f.click("btnCancel");
+
+    // The mouse over the plot picks a payment.
+    QTest::mouseMove(chart, QPoint(chart->width() / 2, chart->height() / 2));
+    QTRY_VERIFY(chart->hoverRow() >= 0);
+    QVERIFY(chart->hoverRow() < 70);
+
+    // The grid button leaves the chart for the other grid.
+    f.click("btnAnnualMonthly");
+    QVERIFY(!chart->isVisible());
+    QVERIFY(f.amortization()->annualGrid()->isVisible());
+    QCOMPARE(f.button("btnChart")->text(), QString("View Chart"));
+    QVERIFY(f.amortization()->annualGrid()->focusPolicy() != Qt::NoFocus);
 }
 
 void AmortizationSchedulesPageTest::typedMonthBecomesAMonthName() {

@@ -1,11 +1,13 @@
 #include "RecordingUi.h"
 #include "app/Features.h"
 #include "app/MainWindow.h"
+#include "calculators/CalculatorSet.h"
 #include "reports/qt/ReportPreview.h"
 #include "workspace/ValueSets.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,45 @@ private slots:
         const auto [caption, pages] = f.print();
         QCOMPARE(caption, QStringLiteral("Print preview"));
         QCOMPARE(pages, 1);
+    }
+
+    // "Include chart" is offered on the charted pages only, off, and adds one page when ticked.
+    void theChartPageIsAddedOnRequest_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("amortization") << "pgAmortizationSchedules" << true;
+        QTest::newRow("refinancing") << "pgRefinancingCalculator" << true;
+        QTest::newRow("mortgage qualifier") << "pgMortgageQualifier" << false;
+    }
+    void theChartPageIsAddedOnRequest() {
+        QFETCH(QString, page);
+        QFETCH(bool, offered);
+        Fixture f;
+        f.window->show();
+        f.ws.showPage(page.toStdString());
+        f.window->session().calculators().ResetThisCalculator(1);
+        bool sawBox = false, wasOff = false;
+        int pages = 0, withChart = 0;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<reports::ReportPreview*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            pages = preview->view()->pageCount();
+            if (QCheckBox* box = preview->chartBox()) {
+                sawBox = box->isVisible();
+                wasOff = !box->isChecked();
+                box->setChecked(true);
+                withChart = preview->view()->pageCount();
+            }
+            preview->closeButton()->click();
+        });
+        f.window->hooks().file.print();
+        QVERIFY(pages > 0);
+        QCOMPARE(sawBox, offered);
+        if (offered) {
+            QVERIFY(wasOff);
+            QCOMPARE(withChart, pages + 1);
+        }
     }
 
     void pagesWithoutAReportPrintNothing_data() {

@@ -1,5 +1,7 @@
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
+#include "PaintCounter.h"
+#include "app/widgets/ChartViews.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@ private slots:
     void aSaleAfterTheNewLoanEndsComparesItsTerm();
     void thePanelItemizesTheClosingCosts();
     void clearingEmptiesThePanel();
+    void theChartNamesTheBreakEvenMonth();
     void everythingFitsThePage_data();
     void everythingFitsThePage();
 };
@@ -95,6 +98,25 @@ void RefinancingPageTest::clearingEmptiesThePanel() {
     QCOMPARE(f.focused(), QString("edtDiscountPoints"));
     f.leave();
     QCOMPARE(f.shown("edtRefiClosingCosts"), QString("$0.00"));
+}
+
+void RefinancingPageTest::theChartNamesTheBreakEvenMonth() {
+    Fixture f;
+    auto* chart = f.window->findChild<app::BreakEvenChartView*>();
+    QVERIFY(chart && chart->isVisible());
+    QCOMPARE(chart->headline(), QString()); // no new term yet: nothing to chart
+    f.typeWithTab({"100000", "360", "8.75", "0", "100000", "360", "7.25", "2000", "240"});
+    QCOMPARE(chart->headline(), QString("The new loan pays for itself after 16 months."));
+
+    // Closing costs the savings never recover: the chart repaints and says so.
+    app::test::PaintCounter paints(chart);
+    f.type("edtRefiClosingCosts", "900000");
+    f.leave();
+    QTRY_VERIFY(paints.count > 0);
+    QCOMPARE(chart->headline(), QString("The new loan does not pay for itself within its term."));
+
+    QTest::mouseMove(chart, QPoint(chart->width() / 2, chart->height() / 2));
+    QTRY_VERIFY(chart->hoverMonth() > 100 && chart->hoverMonth() < 260);
 }
 
 void RefinancingPageTest::everythingFitsThePage_data() {

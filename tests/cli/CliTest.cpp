@@ -168,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "kelvarin-calc: N must lie between"},
+        RunCase{"BreakEvenTakesEightArguments",
+                {"refi-breakeven", "100000", "360", "8.75", "0", "100000", "240", "7.25"},
+                2,
+                "",
+                "kelvarin-calc: refi-breakeven takes 8"},
+        RunCase{"BreakEvenTermIsWhole",
+                {"refi-breakeven", "100000", "360", "8.75", "0", "100000", "24.5", "7.25", "0"},
+                2,
+                "",
+                "kelvarin-calc: NEWTERM"},
+        RunCase{"BreakEvenOfTwoMonths",
+                {"refi-breakeven", "100000", "360", "8.75", "0", "100000", "2", "7.25", "0"},
+                0,
+                "month,total_saved\n1,125.00000000000728\n2,550.7540214233304\nbreak-even month: 1\n",
+                ""},
         RunCase{
             "ScheduleTotalsOverflow", {"schedule", "1e308", "8.75", "360"}, 3, "", "calculation error: "}),
     CaseName());
@@ -176,7 +191,8 @@ TEST(Cli, HelpListsEveryCommand) {
     const Outcome outcome = RunCalc({"--help"});
     EXPECT_EQ(outcome.status, 0);
     for (const char* command : {"payment", "principal", "rate", "term", "principal-repaid", "rent-paid",
-                                "compound-gain", "future-value", "loan-from-payment", "schedule"})
+                                "compound-gain", "future-value", "loan-from-payment", "schedule",
+                                "refi-breakeven"})
         EXPECT_NE(outcome.out.find(std::string("  ") + command + ' '), std::string::npos) << command;
 }
 
@@ -209,6 +225,31 @@ TEST(Cli, ScheduleAsCsv) {
 
     const Outcome empty = RunCalc({"schedule", "0", "8.75", "12", "--csv"});
     EXPECT_EQ(empty.out, "PMT,Month,Principal,Interest,Total Principal,Total Interest,Prepayment,Balance\r\n");
+}
+
+// One line per month of the new term, then the break-even month for scripts.
+TEST(Cli, RefinancingBreakEven) {
+    const auto lines = [](const std::string& out) {
+        std::vector<std::string> result;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            result.push_back(line);
+        return result;
+    };
+    const Outcome costs = RunCalc({"refi-breakeven", "100000", "360", "8.75", "0", "100000", "360", "7.25", "2000"});
+    ASSERT_EQ(costs.status, 0) << costs.err;
+    const std::vector<std::string> rows = lines(costs.out);
+    ASSERT_EQ(rows.size(), 362u);
+    EXPECT_EQ(rows[0], "month,total_saved");
+    EXPECT_EQ(rows[1], "1,-1875");
+    EXPECT_TRUE(rows[15].starts_with("15,-")) << rows[15];
+    EXPECT_TRUE(rows[16].starts_with("16,") && !rows[16].starts_with("16,-")) << rows[16];
+    EXPECT_TRUE(rows[360].starts_with("360,")) << rows[360];
+    EXPECT_EQ(rows[361], "break-even month: 16");
+
+    const Outcome never = RunCalc({"refi-breakeven", "100000", "360", "7.25", "0", "100000", "360", "8.75", "0"});
+    ASSERT_EQ(never.status, 0) << never.err;
+    EXPECT_EQ(lines(never.out).back(), "break-even month: never");
 }
 
 } // namespace

@@ -85,5 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"GainOverflows", [] { return CompoundGain(1e300, 1e6, 100); }, CalcErrorKind::Overflow}),
     test::CaseName());
 
+// The series is the running sum itself, so month k must be PrincipalRepaid(k) to the last bit; the
+// refinancing chart relies on it to agree with the page.
+TEST(PrincipalRepaidSeriesTest, EachMonthIsPrincipalRepaidBitForBit) {
+    struct Loan {
+        double balance, rate, payment;
+    };
+    for (const Loan loan : {Loan{100000, 8.75, 786.7004056133717}, Loan{152500, 6.125, 926.6}, Loan{1000, 0, 500},
+                            Loan{50000, -12.5, 300}}) {
+        const std::vector<double> series = PrincipalRepaidSeries(400, loan.balance, loan.rate, loan.payment);
+        ASSERT_EQ(series.size(), 400u);
+        for (int k = 1; k <= 400; ++k)
+            ASSERT_EQ(series[static_cast<std::size_t>(k - 1)], PrincipalRepaid(k, loan.balance, loan.rate, loan.payment))
+                << "balance " << loan.balance << " month " << k;
+    }
+    EXPECT_TRUE(PrincipalRepaidSeries(0, 100000, 8.75, 786.70).empty());
+    EXPECT_TRUE(PrincipalRepaidSeries(-3, 100000, 8.75, 786.70).empty());
+}
+
 } // namespace
 } // namespace kelvarin::loanmath

@@ -1,7 +1,10 @@
 #include "AmortizationSchedulesPage.h"
 
-#include "app/widgets/ScheduleGridView.h"
+#include "app/widgets/ChartViews.h"
+#include "app/widgets/ControlBinding.h"
 #include "app/widgets/MaskedEdit.h"
+#include "app/widgets/ScheduleGridView.h"
+#include "calculators/CalculatorSet.h"
 #include "workspace/Workspace.h"
 
 #include <QComboBox>
@@ -20,6 +23,8 @@ constexpr int kLabelX = 8, kLabelWidth = 92, kFieldX = 104, kTop = 10, kPitch = 
 
 // The schedule buttons on the right, and the prepayment panel that covers them while open.
 constexpr int kButtonX = 384, kButtonWidth = 195, kButtonPitch = 34;
+// "View Chart" stands left of the grid button, also under the panel while it is open.
+constexpr int kChartButtonWidth = 88;
 constexpr QRect kPanel(226, 8, 353, 136);
 
 // Both grids fill the page area below the inputs.
@@ -45,10 +50,15 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
     addField("edtYear", QRect(kFieldX + 60, row(k), widthFor(ws().field("edtYear")), kFieldHeight));
 
     int b = 0;
-    for (const char* name : {"btnCalculate", "btnAddExtra", "btnAnnualMonthly"}) {
+    for (const char* name : {"btnCalculate", "btnAddExtra"}) {
         addButton(name, qs(ws().control(name).caption()),
                   QRect(kButtonX, kTop + b++ * kButtonPitch, kButtonWidth, kButtonHeight));
     }
+    const int gridButtonsY = kTop + b * kButtonPitch;
+    addButton("btnChart", qs(ws().control("btnChart").caption()),
+              QRect(kButtonX - 6 - kChartButtonWidth, gridButtonsY, kChartButtonWidth, kButtonHeight));
+    addButton("btnAnnualMonthly", qs(ws().control("btnAnnualMonthly").caption()),
+              QRect(kButtonX, gridButtonsY, kButtonWidth, kButtonHeight));
 
     // The panel, over the buttons: mode on the left, amount and payment numbers on the right, its
     // own three buttons along the bottom.
@@ -85,6 +95,21 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
     // With both shown (a schedule rebuilt while the annual grid was on screen) the monthly grid is
     // on top, as it is the one that prints.
     m_monthly->raise();
+
+    // The chart lies over both grids while it is shown.
+    m_chart = new ScheduleChartView(ws(), context.session.calculators().amortizationSchedules(), this);
+    m_chart->setGeometry(kGrids);
+    workspace::ControlState& chartState = ws().control(calculators::AmortizationSchedules::kChartPanel);
+    bindControl(m_chart, chartState);
+    m_chart->raise();
+    // The covered grids leave the tab order while the chart is shown.
+    const Qt::FocusPolicy gridFocus = m_monthly->focusPolicy();
+    const int id = chartState.addObserver([this, gridFocus](const workspace::ControlState& state) {
+        for (QWidget* grid : {static_cast<QWidget*>(m_monthly), static_cast<QWidget*>(m_annual)})
+            grid->setFocusPolicy(state.visible() ? Qt::NoFocus : gridFocus);
+    });
+    connect(m_chart, &QObject::destroyed, [&chartState, id] { chartState.removeObserver(id); });
+    panel->raise();
 }
 
 } // namespace kelvarin::app

@@ -1,8 +1,10 @@
 #include "RefinancingPage.h"
 
+#include "app/widgets/ChartViews.h"
 #include "app/widgets/ControlBinding.h"
 #include "app/widgets/Hints.h"
 #include "app/widgets/MaskedEdit.h"
+#include "calculators/CalculatorSet.h"
 #include "workspace/Workspace.h"
 
 #include <QFrame>
@@ -17,7 +19,7 @@ namespace {
 constexpr int kHeadingY = 8;
 constexpr int kColumnTitleY = 34;
 constexpr int kFirstRowY = 58;
-constexpr int kRowPitch = 42;
+constexpr int kRowPitch = 39;
 constexpr int kCaptionHeight = 15;
 constexpr int kColumnX[] = {8, 200, 392};
 constexpr int kColumnWidth = 180;
@@ -91,6 +93,11 @@ RefinancingPage::RefinancingPage(const workspace::PageInfo& info, PageContext& c
     fees->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     fees->resize(fees->sizeHint().width(), kFieldHeight);
     setHint(fees, QStringLiteral("Itemize the closing costs"));
+
+    // The break-even chart fills the page below the columns.
+    constexpr int chartTop = kFirstRowY + 5 * kRowPitch + kCaptionHeight + 1 + kFieldHeight + 4;
+    auto* chart = new BreakEvenChartView(ws(), context.session.calculators().refinancing(), this);
+    chart->setGeometry(kColumnX[0], chartTop, 571, 372 - chartTop);
     buildPanel();
 }
 

@@ -3,6 +3,7 @@
 #include "ReportRendering.h"
 #include "reports/PdfDocument.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -86,8 +87,28 @@ ReportPreview::ReportPreview(LaidOutDocument document, QPrinter& printer, QWidge
     layout->addLayout(bar);
     layout->addWidget(m_view, 1);
 
-    connect(m_print, &QToolButton::clicked, this, [this] { printDocument(m_document, m_printer); });
-    connect(m_export, &QToolButton::clicked, this, [this] { exportPdfAs(m_document, this); });
+    connect(m_print, &QToolButton::clicked, this, [this] {
+        if (!includesChart()) {
+            printDocument(m_document, m_printer);
+            return;
+        }
+        letterPortrait(m_printer);
+        m_printer.setDocName(QString::fromStdString(m_document.title));
+        QPainter painter;
+        if (painter.begin(&m_printer))
+            paintDocumentWithPage(painter, m_printer, m_printer.resolution(), m_document, m_chart);
+    });
+    connect(m_export, &QToolButton::clicked, this, [this] {
+        if (!includesChart()) {
+            exportPdfAs(m_document, this);
+            return;
+        }
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"),
+                                                          QString::fromStdString(m_document.title) + ".pdf",
+                                                          QStringLiteral("PDF files (*.pdf)"));
+        if (!path.isEmpty())
+            exportPdf(path);
+    });
     connect(m_close, &QToolButton::clicked, this, &QDialog::accept);
     resize(900, 1000);
     setZoom(QStringLiteral("100%"));
@@ -100,6 +121,25 @@ void ReportPreview::paint(QPrinter* printer) {
             printer->newPage();
         paintPage(painter, m_document.pages[i], printer->resolution());
     }
+    if (includesChart()) {
+        printer->newPage();
+        m_chart(painter, printer->resolution());
+    }
+}
+
+void ReportPreview::setChartPage(ExtraPage chart) {
+    m_chart = std::move(chart);
+    if (!m_chartBox) {
+        m_chartBox = new QCheckBox(QStringLiteral("Include chart"), this);
+        m_chartBox->setToolTip(QStringLiteral("Add a page with the chart after the report"));
+        auto* bar = static_cast<QBoxLayout*>(layout()->itemAt(0)->layout());
+        bar->insertWidget(3, m_chartBox);
+        connect(m_chartBox, &QCheckBox::toggled, m_view, &QPrintPreviewWidget::updatePreview);
+    }
+}
+
+bool ReportPreview::includesChart() const {
+    return m_chart && m_chartBox && m_chartBox->isChecked();
 }
 
 void ReportPreview::setZoom(const QString& choice) {
@@ -132,7 +172,14 @@ QString ReportPreview::zoom() const {
 }
 
 bool ReportPreview::exportPdf(const QString& path) {
-    return exportPdfTo(m_document, path, this);
+    if (!includesChart())
+        return exportPdfTo(m_document, path, this);
+    QString error;
+    if (writePdfWithPage(m_document, m_chart, path, &error))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Export PDF"),
+                         QStringLiteral("Could not save %1: %2").arg(path, error));
+    return false;
 }
 
 bool exportPdfTo(const LaidOutDocument& document, const QString& path, QWidget* parent) {

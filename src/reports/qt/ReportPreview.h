@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ChartPages.h"
 #include "reports/Layout.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QPrinter;
 class QPrintPreviewWidget;
 class QToolButton;
@@ -40,6 +42,11 @@ public:
     // Writes the PDF to `path`; shows a warning and returns false when it cannot.
     bool exportPdf(const QString& path);
 
+    // Offers "Include chart" (off): when ticked, the page follows the report's pages in the view,
+    // on paper and in the PDF.
+    void setChartPage(ExtraPage chart);
+    QCheckBox* chartBox() const { return m_chartBox; }
+
 private:
     void paint(QPrinter* printer);
 
@@ -50,6 +57,9 @@ private:
     QToolButton* m_print;
     QToolButton* m_export;
     QToolButton* m_close;
+    ExtraPage m_chart;
+    QCheckBox* m_chartBox = nullptr;
+    bool includesChart() const;
 };
 
 } // namespace kelvarin::reports
