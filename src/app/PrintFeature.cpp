@@ -26,8 +26,8 @@ struct Printing {
 std::optional<reports::LaidOutDocument> shownReport(Printing& printing, MainWindow& window) {
     if (window.pages().isHidden())
         return std::nullopt;
-    return reports::printShownPage(printing.reports, window.workspace(), reports::pageTextsOf(window.session().calculators()),
-                                   printing.measurer);
+    return reports::printShownPage(printing.reports, window.workspace(),
+                                   reports::pageTextsOf(window.session().calculators()), printing.measurer);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void installPrinting(FileHooks& hooks, MainWindow& window) {
         if (!document)
             return;
         reports::ReportPreview preview(std::move(*document), printing->printer, &window);
-        if (auto chart = reports::chartPageForShownPage(ws, window.session().calculators()))
+        if (auto chart = reports::chartPageForShownPage(window.workspace(), window.session().calculators()))
             preview.setChartPage(std::move(*chart));
         preview.exec();
     };

@@ -85,7 +85,7 @@ TEST_P(KillDuringWrite, TheFileIsAlwaysOneWholeVersion) {
 
 TEST_P(KillDuringWrite, AFullDiskKeepsTheOldFile) {
     const fs::path file = folder / "file";
-    const pid_t child = start({GetParam(), file.string(), "4096"});
+    const pid_t child = start({GetParam(), file.string(), "512"});
     ASSERT_GT(child, 0);
     int status = 0;
     waitpid(child, &status, 0);
