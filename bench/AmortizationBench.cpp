@@ -1,4 +1,4 @@
-#include "SilentUi.h"
+#include "workspace/SilentUi.h"
 #include "calculators/AmortizationSchedules.h"
 #include "calculators/HandlerTable.h"
 #include "loanmath/Mortgage.h"
@@ -36,7 +36,7 @@ void type(workspace::Workspace& ws, std::string_view field, std::string_view tex
 // list read back from the grid, the schedule rebuilt, both grids filled. Argument: the number of payments.
 void CalcAmortizationWithPrepaymentOnEveryRow(benchmark::State& state) {
     workspace::Workspace ws;
-    bench::SilentUi ui;
+    workspace::SilentUi ui;
     workspace::HeldValues held;
     calculators::HandlerTable handlers;
     calculators::AmortizationSchedules page({ws, ui, held});

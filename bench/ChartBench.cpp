@@ -1,6 +1,6 @@
 // The charts' speed goals: the break-even series of a 360-month new loan well under 1 ms, and the
 // amortization chart of a 360-row schedule painted within one frame (16 ms) once its data is ready.
-#include "SilentUi.h"
+#include "workspace/SilentUi.h"
 #include "app/widgets/ChartViews.h"
 #include "calculators/AmortizationSchedules.h"
 #include "calculators/HandlerTable.h"
@@ -51,7 +51,7 @@ struct SchedulePage {
         handlers.click("btnCancel");
     }
     workspace::Workspace ws;
-    bench::SilentUi ui;
+    workspace::SilentUi ui;
     workspace::HeldValues held;
     calculators::HandlerTable handlers;
     calculators::AmortizationSchedules page{{ws, ui, held}};

@@ -1,6 +1,6 @@
 #include "calculators/EstimatedClosingCosts.h"
 #include "workspace/HeldValues.h"
-#include "SilentUi.h"
+#include "workspace/SilentUi.h"
 #include "workspace/Workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@ using namespace kelvarin;
 // from income (the mode with two loan solutions). Budget: 20 microseconds.
 void CalcECCQualifyingFromIncome(benchmark::State& state) {
     workspace::Workspace ws;
-    bench::SilentUi ui;
+    workspace::SilentUi ui;
     workspace::HeldValues held;
     calculators::EstimatedClosingCosts page({ws, ui, held});
     ws.state().ValueSet = 1;
@@ -29,7 +29,7 @@ BENCHMARK(CalcECCQualifyingFromIncome)->Unit(benchmark::kMicrosecond);
 // A typed loan amount with PMI: one loan payment, the premium looked up twice.
 void CalcECCTypedLoan(benchmark::State& state) {
     workspace::Workspace ws;
-    bench::SilentUi ui;
+    workspace::SilentUi ui;
     workspace::HeldValues held;
     calculators::EstimatedClosingCosts page({ws, ui, held});
     ws.state().ValueSet = 1;

@@ -1,6 +1,6 @@
 #include "calculators/LoanSpreadCalculator.h"
 #include "workspace/HeldValues.h"
-#include "SilentUi.h"
+#include "workspace/SilentUi.h"
 #include "workspace/Workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@ using namespace kelvarin;
 // sample loan in the mode given: 0 payment, 1 loan amount, 2 rate (77 rate solves), 3 term.
 void LoanSpreadFill(benchmark::State& state) {
     workspace::Workspace ws;
-    bench::SilentUi ui;
+    workspace::SilentUi ui;
     workspace::HeldValues held;
     calculators::LoanSpreadCalculator page({ws, ui, held});
     ws.field("edtLoan").writeFloat(100000);
@@ -34,7 +34,7 @@ BENCHMARK(LoanSpreadFill)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // A step change: mode setup, CleanGrid and the rebuild, as a click on a step group runs them.
 void LoanSpreadStepChange(benchmark::State& state) {
     workspace::Workspace ws;
-    bench::SilentUi ui;
+    workspace::SilentUi ui;
     workspace::HeldValues held;
     calculators::LoanSpreadCalculator page({ws, ui, held});
     ws.field("edtLoan").writeFloat(100000);

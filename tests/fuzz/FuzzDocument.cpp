@@ -2,6 +2,7 @@
 // read again, gives the same workspace; a refused file changes nothing.
 #include "FuzzInput.h"
 #include "calculators/Session.h"
+#include "workspace/SilentUi.h"
 #include "loanmath/Numeric.h"
 #include "workspace/CurrencyText.h"
 #include "workspace/DocumentFile.h"
@@ -18,20 +19,8 @@ using namespace kelvarin;
 
 namespace {
 
-class SilentUi : public workspace::UiPort {
-public:
-    void focus(std::string_view) override {}
-    workspace::MessageAnswer message(std::string_view, workspace::MessageIcon, workspace::MessageButtons,
-                                     std::string_view) override {
-        return workspace::MessageAnswer::No;
-    }
-    void setPrintingAvailable(bool) override {}
-    void setBusy(bool) override {}
-    void refresh() override {}
-};
-
 struct Sessions {
-    SilentUi ui;
+    workspace::SilentUi ui{workspace::MessageAnswer::No};
     calculators::Session us{workspace::RegionalSettings::unitedStates(), ui};
     calculators::Session de{workspace::RegionalSettings::germanStyle(), ui};
     std::filesystem::path file =

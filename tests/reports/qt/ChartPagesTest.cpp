@@ -4,6 +4,7 @@
 #include "reports/qt/ChartPages.h"
 
 #include "calculators/Session.h"
+#include "workspace/SilentUi.h"
 #include "reports/PrintRoutines.h"
 #include "workspace/DefaultsFile.h"
 #include "workspace/Pages.h"
@@ -20,21 +21,9 @@ using namespace kelvarin;
 
 namespace {
 
-class SilentUi : public workspace::UiPort {
-public:
-    void focus(std::string_view) override {}
-    workspace::MessageAnswer message(std::string_view, workspace::MessageIcon, workspace::MessageButtons,
-                                     std::string_view) override {
-        return workspace::MessageAnswer::No;
-    }
-    void setPrintingAvailable(bool) override {}
-    void setBusy(bool) override {}
-    void refresh() override {}
-};
-
 // A started session on one page, entered as the window enters it, with its sample values or zeros.
 struct Entered {
-    SilentUi ui;
+    workspace::SilentUi ui;
     calculators::Session session{workspace::RegionalSettings::unitedStates(), ui};
 
     Entered(const char* page, bool samples) {
