@@ -30,16 +30,7 @@ AboutBox::AboutBox(const QPixmap& logo, QWidget* parent) : QDialog(parent) {
     makeFixedDialog(*this, kWidth, kHeight);
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("pnlLogo"));
-    panel->setGeometry(8, 8, kWidth - 16, 124);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(white);
+    QFrame* panel = addWhitePanel(*this, QStringLiteral("pnlLogo"), QRect(8, 8, kWidth - 16, 124));
 
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("imgLogo"));

@@ -34,16 +34,7 @@ DisclaimerBox::DisclaimerBox(QWidget* parent) : QDialog(parent) {
     makeFixedDialog(*this, kWidth, kHeight);
     setWindowTitle(QStringLiteral("Disclaimer"));
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("pnlDisclaimer"));
-    panel->setGeometry(4, 4, kWidth - 8, 122);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(white);
+    QFrame* panel = addWhitePanel(*this, QStringLiteral("pnlDisclaimer"), QRect(4, 4, kWidth - 8, 122));
 
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(5, 3, 5, 3);

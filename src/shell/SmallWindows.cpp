@@ -2,6 +2,8 @@
 
 #include "shell/core/WindowPlacement.h"
 
+#include <QFrame>
+
 namespace kelvarin::shell {
 
 void placeOver(QDialog& dialog, const QWidget& mainWindow) {
@@ -15,6 +17,20 @@ void makeFixedDialog(QDialog& dialog, int width, int height) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setFixedSize(width, height);
     dialog.setModal(true);
+}
+
+QFrame* addWhitePanel(QWidget& parent, const QString& name, const QRect& geometry) {
+    auto* panel = new QFrame(&parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(white);
+    return panel;
 }
 
 } // namespace kelvarin::shell

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class QFrame;
+
 namespace kelvarin::shell {
 
 // Places the dialog centred over the main window (centredOver on the main window's frame and
@@ -20,5 +22,8 @@ template <typename Dialog, typename... Args> void showFreshModal(QWidget& mainWi
 
 // Title bar with a caption and no buttons, fixed client size.
 void makeFixedDialog(QDialog& dialog, int width, int height);
+
+// The white, sunken panel that holds the texts of About and Disclaimer.
+QFrame* addWhitePanel(QWidget& parent, const QString& name, const QRect& geometry);
 
 } // namespace kelvarin::shell
