@@ -57,10 +57,12 @@ QIcon programIcon() {
     QIcon icon;
     QDirIterator sizes(kResources + QStringLiteral("icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (sizes.hasNext()) {
-        const QString png =
-            sizes.next() + QStringLiteral("/apps/") + QString::fromLatin1(kAppId) + QStringLiteral(".png");
+        const QString folder = sizes.next();
+        const QString png = folder + QStringLiteral("/apps/") + QString::fromLatin1(kAppId) + QStringLiteral(".png");
+        // The folder names the size ("48x48"), so no picture is read before one is needed.
+        const int side = QFileInfo(folder).fileName().section(QLatin1Char('x'), 0, 0).toInt();
         if (QFileInfo::exists(png))
-            icon.addFile(png);
+            icon.addFile(png, QSize(side, side));
     }
     return icon;
 }

@@ -11,6 +11,7 @@
 #include "widgets/TitleStrip.h"
 #include "workspace/DefaultsFile.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <filesystem>
@@ -31,6 +33,34 @@ constexpr int kStripWidth = 26;
 constexpr int kPagesWidth = 587;
 constexpr int kPagesHeight = 380;
 constexpr int kHintDelayMs = 400;
+
+// A menu title's access key that a button of the shown page shares ("&Internet" and "&Interest
+// Rate ") clicks the button, as a dialog character goes to the controls before the menu bar. The
+// button's own filter (Page) does the same when the button is asked first; which of the two Qt
+// asks first depends on the order their keys were registered, and pages are built late.
+class MenuBarYieldsAccessKeys : public QObject {
+public:
+    MenuBarYieldsAccessKeys(QMenuBar* bar, PageSet* pages) : QObject(bar), m_pages(pages) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        Page* page = m_pages->shownPage();
+        if (!shortcut->isAmbiguous() || !page)
+            return false;
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->shortcut() == shortcut->key() && button->isVisible() && button->isEnabled()) {
+                button->animateClick();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    PageSet* m_pages;
+};
 
 std::filesystem::path userConfigFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -48,6 +78,8 @@ MainWindow::MainWindow(const workspace::RegionalSettings& regional, QWidget* par
     setWindowTitle(QString::fromLatin1(kCaption));
     m_ui.setWindow(this);
     m_ui.setPrintingSwitch([this](bool available) { setPrintingAvailable(available); });
+    // Before the widgets exist: a style set later polishes every one of them again.
+    Application::setHintDelay(kHintDelayMs);
     buildFrame();
     connectButtons();
     followNavigation();
@@ -88,6 +120,7 @@ void MainWindow::buildFrame() {
 
     m_menus = new Menus(this, m_session.errors(), m_hooks, m_session.workspace(), navigateTo,
                         [this] { MnuFileExitClick(); });
+    menuBar()->installEventFilter(new MenuBarYieldsAccessKeys(menuBar(), m_pages));
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

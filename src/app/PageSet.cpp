@@ -4,31 +4,55 @@
 
 namespace kelvarin::app {
 
-PageSet::PageSet(PageContext& context, QWidget* parent)
-    : QStackedWidget(parent), m_workspace(context.session.workspace()) {
+PageSet::PageSet(PageContext& context, QWidget* parent) : QStackedWidget(parent), m_context(context) {
     setObjectName(QStringLiteral("nbkMain"));
     for (const auto& info : workspace::pages()) {
-        Page* page = createPage(info, context, this);
-        m_pages.push_back(page);
-        addWidget(page);
+        auto* standIn = new QWidget(this);
+        standIn->setObjectName(Page::qs(info.name));
+        addWidget(standIn);
+        m_pages.push_back(nullptr);
     }
-    follow(m_workspace.shownPage());
-    m_observer = m_workspace.addPageObserver([this](std::string_view name) { follow(name); });
+    workspace::Workspace& ws = context.session.workspace();
+    follow(ws.shownPage());
+    m_observer = ws.addPageObserver([this](std::string_view name) { follow(name); });
 }
 
 PageSet::~PageSet() {
-    m_workspace.removePageObserver(m_observer);
+    m_context.session.workspace().removePageObserver(m_observer);
 }
 
-Page* PageSet::page(std::string_view name) const {
-    for (Page* page : m_pages)
-        if (page->name() == name)
-            return page;
+Page* PageSet::page(std::string_view name) {
+    const auto& infos = workspace::pages();
+    for (std::size_t id = 0; id < infos.size(); ++id) {
+        if (infos[id].name != name)
+            continue;
+        if (!m_pages[id]) {
+            QWidget* standIn = widget(static_cast<int>(id));
+            m_pages[id] = createPage(infos[id], m_context, this);
+            insertWidget(static_cast<int>(id), m_pages[id]);
+            removeWidget(standIn);
+            delete standIn;
+        }
+        return m_pages[id];
+    }
+    return nullptr;
+}
+
+Page* PageSet::builtPage(std::string_view name) const {
+    const auto& infos = workspace::pages();
+    for (std::size_t id = 0; id < infos.size(); ++id)
+        if (infos[id].name == name)
+            return m_pages[id];
     return nullptr;
 }
 
 Page* PageSet::shownPage() const {
-    return static_cast<Page*>(currentWidget());
+    return qobject_cast<Page*>(currentWidget());
+}
+
+void PageSet::buildAll() {
+    for (const auto& info : workspace::pages())
+        page(info.name);
 }
 
 void PageSet::follow(std::string_view name) {

@@ -19,7 +19,14 @@ namespace {
 struct Printing {
     reports::ReportSet reports;
     reports::StandardFontMeasurer measurer;
-    QPrinter printer{QPrinter::HighResolution};
+    // Made at the first print or printer setup: asking the print system for its printers is slow
+    // and start-up needs none of it.
+    std::optional<QPrinter> chosen;
+    QPrinter& printer() {
+        if (!chosen)
+            chosen.emplace(QPrinter::HighResolution);
+        return *chosen;
+    }
 };
 
 // The report of the page on screen, filled by its print routine; none on the main menu page.
@@ -38,7 +45,7 @@ void installPrinting(FileHooks& hooks, MainWindow& window) {
         auto document = shownReport(*printing, window);
         if (!document)
             return;
-        reports::ReportPreview preview(std::move(*document), printing->printer, &window);
+        reports::ReportPreview preview(std::move(*document), printing->printer(), &window);
         if (auto chart = reports::chartPageForShownPage(window.workspace(), window.session().calculators()))
             preview.setChartPage(std::move(*chart));
         preview.exec();
@@ -48,7 +55,7 @@ void installPrinting(FileHooks& hooks, MainWindow& window) {
             reports::exportPdfAs(*document, &window);
     };
     hooks.printSetup = [printing, &window] {
-        QPrintDialog dialog(&printing->printer, &window);
+        QPrintDialog dialog(&printing->printer(), &window);
         dialog.setWindowTitle(QStringLiteral("Print Setup"));
         dialog.exec();
     };

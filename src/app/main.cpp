@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DesktopIntegration.h"
 #include "Features.h"
+#include "FirstFrameMark.h"
 #include "MainWindow.h"
 #include "RecentFilesFeature.h"
 #include "RegionalFromLocale.h"
@@ -33,7 +34,6 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName(QString::fromLatin1(app::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
-    QApplication::setWindowIcon(app::programIcon());
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 2)
@@ -58,8 +58,11 @@ int main(int argc, char** argv) {
     window.errors().dispatch(window.hooks().startup.createHiddenWindows);
     QApplication::processEvents();
 
+    app::markFirstFrame(window);
     window.show();
     window.activateWindow();
+    // Reading the icon's pictures takes longer than drawing the window: it follows the first frame.
+    QTimer::singleShot(0, &window, [] { QApplication::setWindowIcon(app::programIcon()); });
     // Without a window manager nothing keeps the splash above the window that opened after it.
     if (splash)
         splash->raise();

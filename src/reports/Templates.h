@@ -49,7 +49,7 @@ private:
 
 // Texts of the common objects.
 inline constexpr std::string_view kApplicationTitle = "Kelvarin, 2.1.00";
-inline constexpr std::string_view kMakerAddress = "www.kelvarin.example";
+inline constexpr std::string_view kMakerAddress = "www.larkmoor.example";
 inline constexpr std::string_view kDisclaimer =
     "NOTE:  Though effort was made to ensure the accuracy of these calculations, there is  NO WARRANTY,  "
     "expressed or implied, for the accuracy or applicability of this information to your particular "

@@ -7,6 +7,7 @@
 #include "workspace/Workspace.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -79,6 +80,7 @@ private slots:
     void returningToTheMainMenu();
     void aCommandOfNoRowChangesNothing();
     void quickCalculatorsTakeTheFocusToThePageSet();
+    void pagesAreBuiltWhenFirstShownWithTheirValues();
     void pagesStandInCalculatorIdOrder();
 };
 
@@ -165,6 +167,28 @@ void NavigationTest::quickCalculatorsTakeTheFocusToThePageSet() {
     Fixture f;
     f.action("MnuCalculatorsQC")->trigger();
     QCOMPARE(QApplication::focusWidget(), f.window->findChild<QWidget*>("nbkMain"));
+}
+
+void NavigationTest::pagesAreBuiltWhenFirstShownWithTheirValues() {
+    Fixture f;
+    auto& pages = f.window->pages();
+    QVERIFY(pages.builtPage("pgMenu"));
+    QVERIFY(!pages.builtPage("pgRefinancingCalculator"));
+    // Values written while the page has no widgets show once it is built.
+    f.window->session().calculators().ResetAllToSamples();
+    QVERIFY(!pages.builtPage("pgRefinancingCalculator"));
+    f.action("MnuCalculatorsRC")->trigger();
+    QVERIFY(pages.builtPage("pgRefinancingCalculator"));
+    auto* saved = f.window->findChild<QLineEdit*>("edtTotalSaved");
+    QVERIFY(saved);
+    QCOMPARE(saved->text().trimmed(), QString("$61,889.81"));
+    QCOMPARE(f.window->pages().shownPage()->objectName(), QString("pgRefinancingCalculator"));
+    // Every page builds: each name a page binds resolves.
+    pages.buildAll();
+    for (const PageInfo& info : workspace::pages())
+        QVERIFY(pages.builtPage(info.name));
+    QCOMPARE(f.window->pages().shownPage()->objectName(), QString("pgRefinancingCalculator"));
+    QVERIFY(f.ui.messages.empty());
 }
 
 void NavigationTest::pagesStandInCalculatorIdOrder() {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -110,7 +112,11 @@ ReportPreview::ReportPreview(LaidOutDocument document, QPrinter& printer, QWidge
             exportPdf(path);
     });
     connect(m_close, &QToolButton::clicked, this, &QDialog::accept);
-    resize(900, 1000);
+    // A page at 100% where the screen allows it; never taller or wider than the screen's free area.
+    QSize size(900, 1000);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.92);
+    resize(size);
     setZoom(QStringLiteral("100%"));
 }
 
