@@ -1,7 +1,7 @@
 # cpack -G DEB in the build folder: a Debian package of everything `cmake --install` installs,
 # under /usr, with the shared-library dependencies computed by dpkg-shlibdeps (dpkg-dev). The
 # licence (GPL-3.0-or-later) is stated in /usr/share/doc/kelvarin/copyright.
-set(KELVARIN_PACKAGE_MAINTAINER "Larkmoor Software, LLC <support@larkmoor.invalid>"
+set(KELVARIN_PACKAGE_MAINTAINER "Larkmoor Software, LLC <support@larkmoor.example>"
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_PACKAGE_NAME kelvarin)
@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVARIN_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found by dpkg-shlibdeps: the fonts the reports and pages are laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Not found by dpkg-shlibdeps: the fonts the reports and pages are laid out for, and the SQLite
+# driver that Qt Help loads as a plug-in to read the help collection.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 
 include(CPack)
