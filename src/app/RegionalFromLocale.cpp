@@ -41,10 +41,6 @@ workspace::RegionalSettings regionalFromLocale(const QLocale& locale) {
     else
         r.negativeCurrencyPattern = r.currencyAfterNumber ? 6 : 2;
 
-    for (int month = 1; month <= 12; ++month) {
-        r.shortMonthNames[month - 1] = locale.monthName(month, QLocale::ShortFormat).toStdString();
-        r.longMonthNames[month - 1] = locale.monthName(month, QLocale::LongFormat).toStdString();
-    }
     return r.normalised();
 }
 

@@ -6,7 +6,7 @@
 
 namespace kelvarin::app {
 
-// The regional number, currency and month settings of a locale, normalised (missing or
+// The regional number and currency settings of a locale, normalised (missing or
 // clashing separators fall back to "$", "." and ",").
 workspace::RegionalSettings regionalFromLocale(const QLocale& locale);
 

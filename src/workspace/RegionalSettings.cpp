@@ -37,10 +37,6 @@ RegionalSettings RegionalSettings::germanStyle() {
     r.decimalSeparator = U',';
     r.thousandsSeparator = U'.';
     r.negativeCurrencyPattern = 8;  // "-1 €"
-    r.shortMonthNames = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
-                         "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-    r.longMonthNames = {"Januar", "Februar", "M\u00E4rz",  "April",   "Mai",      "Juni",
-                        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     return r;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace kelvarin::workspace {
@@ -20,17 +19,12 @@ struct RegionalSettings {
     // (0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", ..., 8 "-1 $"); the value fields place the
     // minus sign themselves and keep this only for grids and reports.
     int negativeCurrencyPattern = 1;
-    std::array<std::string, 12> shortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::array<std::string, 12> longMonthNames{"January", "February", "March",     "April",
-                                               "May",     "June",     "July",      "August",
-                                               "September", "October", "November", "December"};
 
     // Empty sign or separators take "$", "." and ","; equal separators take "." and "," both.
     [[nodiscard]] RegionalSettings normalised() const;
 
     static RegionalSettings unitedStates();
-    // "," decimal, "." thousands, "€" after the number with a blank, German month names.
+    // "," decimal, "." thousands, "€" after the number with a blank.
     static RegionalSettings germanStyle();
 };
 

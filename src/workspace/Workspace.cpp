@@ -266,8 +266,11 @@ void Workspace::setStartDate(int year, int month) {
         throw std::out_of_range("month " + std::to_string(month) + " outside 1..12");
     const auto index = static_cast<std::size_t>(month - 1);
     m_state.CurrentYear = year;
-    m_state.CurrentMonthShort = m_regional.shortMonthNames[index];
-    m_state.CurrentMonthLong = m_regional.longMonthNames[index];
+    // The start-up month goes into the two month boxes, whose lists (and the documents that store
+    // their texts) use fixed English names; a regional name would match no entry and leave the
+    // schedule starting in another month, and the seller's taxes unpaid, under a month shown.
+    m_state.CurrentMonthShort = choice("cbMonth").items[index];
+    m_state.CurrentMonthLong = choice("cbHSPClosingMonth").items[index];
     m_state.ScheduleStartYear = year;
 }
 

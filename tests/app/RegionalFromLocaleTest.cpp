@@ -19,14 +19,12 @@ void RegionalFromLocaleTest::settingsComeFromTheLocale_data() {
     QTest::addColumn<bool>("blank");
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("thousands");
-    QTest::addColumn<QString>("january");
     QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << "$" << false << false
-                                   << QChar('.') << QChar(',') << "January";
+                                   << QChar('.') << QChar(',');
     QTest::newRow("Germany: sign after the number, blank between") << QLocale(QLocale::German, QLocale::Germany)
-                                                                   << "€" << true << true << QChar(',') << QChar('.')
-                                                                   << "Januar";
+                                                                   << "€" << true << true << QChar(',') << QChar('.');
     QTest::newRow("C locale has no currency sign: the defaults") << QLocale::c() << "$" << false << false
-                                                                 << QChar('.') << QChar(',') << "January";
+                                                                 << QChar('.') << QChar(',');
 }
 
 void RegionalFromLocaleTest::settingsComeFromTheLocale() {
@@ -36,14 +34,12 @@ void RegionalFromLocaleTest::settingsComeFromTheLocale() {
     QFETCH(bool, blank);
     QFETCH(QChar, decimal);
     QFETCH(QChar, thousands);
-    QFETCH(QString, january);
     const auto r = regionalFromLocale(locale);
     QCOMPARE(QString::fromStdU32String(r.currencySign), sign);
     QCOMPARE(r.currencyAfterNumber, after);
     QCOMPARE(r.currencyBlank, blank);
     QCOMPARE(r.decimalSeparator, char32_t(decimal.unicode()));
     QCOMPARE(r.thousandsSeparator, char32_t(thousands.unicode()));
-    QCOMPARE(QString::fromStdString(r.longMonthNames[0]), january);
 }
 
 QTEST_MAIN(RegionalFromLocaleTest)

@@ -254,11 +254,10 @@ TEST_P(DocumentsTest, AFreshWorkspaceSavesAsZerosAndTheStartDate) {
     ASSERT_TRUE(documents().btnSaveClick());
     std::string expected;
     for (int line = 1; line <= 188; ++line) {
-        const auto& regional = ws().regional();
         if (line == 148)
-            expected += regional.longMonthNames[11];
+            expected += "December";
         else if (line == 185)
-            expected += regional.shortMonthNames[11];
+            expected += "Dec";
         else if (line == 186)
             expected += "2026";
         else

@@ -178,9 +178,9 @@ TEST_F(HomeSellersProceedsTest, ZeroResetEmptiesThePageAndAlsoSetsTheCurrentMont
     EXPECT_EQ(ui.focused, ""); // the page is not shown
 }
 
-// With other regional settings the current month's name matches no list entry: it counts as
-// month 0 when another field is left, and becomes "January" at the box's next change.
-TEST(HomeSellersProceedsRegional, LocalMonthNameCountsAsNoMonthUntilTheBoxChanges) {
+// With other regional settings the reset still writes a name of the box's list, so the month
+// shown is the month the taxes are prorated by.
+TEST(HomeSellersProceedsRegional, ResetMonthIsAListEntryUnderGermanSettings) {
     workspace::Workspace ws{workspace::RegionalSettings::germanStyle()};
     ws.setStartDate(2024, 7);
     testing::RecordingUi ui;
@@ -191,8 +191,27 @@ TEST(HomeSellersProceedsRegional, LocalMonthNameCountsAsNoMonthUntilTheBoxChange
 
     ws.state().ValueSet = 1;
     page.ResetHomeSellersProceeds();
-    ASSERT_EQ(ws.choice(kMonthBox).text, "Juli");
-    EXPECT_EQ(ws.choice(kMonthBox).index, -1);
+    ASSERT_EQ(ws.choice(kMonthBox).text, "July");
+    EXPECT_EQ(ws.choice(kMonthBox).index, 6);
+    testing::typeAndLeave(ws, handlers, "edtHSPOtherFees", "750");
+    EXPECT_EQ(trimmed(ws.field("edtHSPPropertyTaxesPaid")), "\u20AC 338,33");
+    EXPECT_EQ(trimmed(ws.field("edtHSPNetGain")), "\u20AC 91.911,67");
+}
+
+// A text that is no month name (a document saved with a regional name, say) counts as month 0
+// when another field is left, and becomes "January" at the box's next change.
+TEST(HomeSellersProceedsRegional, ANameOffTheListCountsAsNoMonthUntilTheBoxChanges) {
+    workspace::Workspace ws{workspace::RegionalSettings::germanStyle()};
+    ws.setStartDate(2024, 7);
+    testing::RecordingUi ui;
+    workspace::HeldValues held;
+    HandlerTable handlers;
+    HomeSellersProceeds page{{ws, ui, held}};
+    page.registerHandlers(handlers);
+
+    ws.state().ValueSet = 1;
+    page.ResetHomeSellersProceeds();
+    ws.choice(kMonthBox).set(-1, "Juli");
     testing::typeAndLeave(ws, handlers, "edtHSPOtherFees", "750");
     EXPECT_EQ(trimmed(ws.field("edtHSPPropertyTaxesPaid")), "\u20AC 0,00");
     EXPECT_EQ(trimmed(ws.field("edtHSPNetGain")), "\u20AC 92.250,00");

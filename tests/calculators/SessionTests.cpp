@@ -49,6 +49,22 @@ TEST_F(SessionTest, StartsWithZeroValuesAndTheFilesRatios) {
     EXPECT_TRUE(ui.focused.empty()); // the start-up reset moves no focus
 }
 
+// Whatever the regional settings, the start-up month is an entry of both month boxes, so the
+// schedule starts in the month the box shows and the seller pays that month's share of the taxes.
+TEST_F(SessionTest, TheStartMonthDrivesTheScheduleAndTheSellersTaxesUnderGermanSettings) {
+    Session session(workspace::RegionalSettings::germanStyle(), ui);
+    session.start(workspace::DefaultsFile(folder / "ZELK.INI"), {2026, 10});
+    session.calculators().ResetAllToSamples();
+    session.calculators().amortizationSchedules().CalcAmortization();
+    auto& ws = session.workspace();
+    EXPECT_EQ(ws.choice("cbMonth").text, "Oct");
+    EXPECT_EQ(ws.choice("cbMonth").index, 9);
+    EXPECT_EQ(ws.grid("grdAmortization").cell(1, 1), "Oct 2026");
+    EXPECT_EQ(ws.choice("cbHSPClosingMonth").text, "October");
+    session.calculators().homeSellersProceeds().CalcHSP(false);
+    EXPECT_EQ(ws.field("edtHSPPropertyTaxesPaid").readFloat(), 483.33); // 580 x 10 / 12
+}
+
 TEST_F(SessionTest, MissingDefaultsFileGivesDefaults) {
     Session session(workspace::RegionalSettings::unitedStates(), ui);
     session.start(workspace::DefaultsFile(folder / "ZELK.INI"), {2027, 1});

@@ -67,8 +67,6 @@ TEST(RegionalSettings, UnitedStates) {
     EXPECT_FALSE(r.currencyBlank);
     EXPECT_EQ(r.decimalSeparator, U'.');
     EXPECT_EQ(r.thousandsSeparator, U',');
-    EXPECT_EQ(r.shortMonthNames[11], "Dec");
-    EXPECT_EQ(r.longMonthNames[11], "December");
 }
 
 TEST(RegionalSettings, GermanStyle) {
@@ -78,9 +76,6 @@ TEST(RegionalSettings, GermanStyle) {
     EXPECT_TRUE(r.currencyBlank);
     EXPECT_EQ(r.decimalSeparator, U',');
     EXPECT_EQ(r.thousandsSeparator, U'.');
-    EXPECT_EQ(r.shortMonthNames[11], "Dez");
-    EXPECT_EQ(r.longMonthNames[2], "M\u00E4rz");
-    EXPECT_EQ(r.longMonthNames[11], "Dezember");
     const auto n = r.normalised();
     EXPECT_EQ(n.currencySign, r.currencySign);
     EXPECT_EQ(n.decimalSeparator, r.decimalSeparator);

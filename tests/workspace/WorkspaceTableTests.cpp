@@ -1131,8 +1131,8 @@ void PrintTo(const StartDateRow& row, std::ostream* os) {
 const StartDateRow kStartDates[] = {
     {"UnitedStatesDecember", RegionalSettings::unitedStates(), 2001, 12, "Dec", "December"},
     {"UnitedStatesJanuary", RegionalSettings::unitedStates(), 1999, 1, "Jan", "January"},
-    {"GermanMarch", RegionalSettings::germanStyle(), 2024, 3,
-     RegionalSettings::germanStyle().shortMonthNames[2], RegionalSettings::germanStyle().longMonthNames[2]},
+    // The names of the month boxes' lists whatever the settings, so the text is always an entry.
+    {"GermanStyleMarchTakesTheBoxesNames", RegionalSettings::germanStyle(), 2024, 3, "Mar", "March"},
 };
 
 class StartDate : public ::testing::TestWithParam<StartDateRow> {};
