@@ -344,7 +344,6 @@ private slots:
         QStringList lines;
         int lastBar = -1;
         bool barMovedBack = false;
-        int busyMaximum = -1;
         QObject::connect(&f.info, &TWebFileInfo::progressWindowOpened, [&](TWebDlProgress* window) {
             QObject::connect(window->pbarProgress(), &QProgressBar::valueChanged, [&](int value) {
                 barMovedBack = barMovedBack || value < lastBar;
@@ -353,7 +352,6 @@ private slots:
             auto* timer = new QTimer(window);
             QObject::connect(timer, &QTimer::timeout, window, [&, window] {
                 lines << window->lblProgress()->text();
-                busyMaximum = window->pbarProgress()->maximum();
             });
             timer->start(1);
         });
@@ -369,15 +367,29 @@ private slots:
         QVERIFY(!barMovedBack);
         QCOMPARE(f.ui.messages.back().text,
                  "Do you want to install the update now?\r\nThis will close Kelvarin.");
-        if (sendLength) {
+        // Without a length the whole body may come in one block before a sample is taken; the
+        // window's own test below shows the busy bar and the line.
+        if (sendLength)
             QCOMPARE(lastBar, 100);
-        } else {
-            QCOMPARE(busyMaximum, 0);
-            lines.removeAll(QString());
-            QVERIFY(!lines.isEmpty());
-            QVERIFY2(lines.back().endsWith(" bytes received.") && !lines.back().contains(" of "),
-                     qPrintable(lines.back()));
-        }
+        lines.removeAll(QString());
+        for (const QString& line : lines)
+            QVERIFY2(line.endsWith(" bytes received.") && line.contains(" of ") == sendLength, qPrintable(line));
+    }
+
+    // With no content length the line counts the bytes alone and the bar is busy; a later block
+    // with a length brings the bar back to a percentage that only moves forward.
+    void progressWindowWithoutALength() {
+        TWebDlProgress window(QStringLiteral("Downloading Update"), QFont(QStringLiteral("Arial"), 8));
+        window.showProgress(12'288, -1);
+        QCOMPARE(window.lblProgress()->text(), QString("12,288 bytes received."));
+        QCOMPARE(window.pbarProgress()->maximum(), 0);
+        window.showProgress(524'288, 1'048'576);
+        QCOMPARE(window.lblProgress()->text(), QString("524,288 of 1,048,576 bytes received."));
+        QCOMPARE(window.pbarProgress()->maximum(), 100);
+        QCOMPARE(window.pbarProgress()->value(), 50);
+        window.showProgress(600'000, 0);
+        QCOMPARE(window.pbarProgress()->maximum(), 0);
+        QCOMPARE(window.lblProgress()->text(), QString("600,000 bytes received."));
     }
 
     void cancelledDownloadLeavesNothingAndOffersNoInstall() {
