@@ -233,6 +233,8 @@ LaidOutDocument buildReport(const ReportTemplate& report, RowSource* rows, const
     doc.title = titleOf(report);
     const double margin = title ? title->top : header ? header->top : master ? master->top : 0;
     const double limit = footer ? footer->top : kPageHeight;
+    if (footer)
+        placer.place(*footer, footer->top, doc.footer, nullptr);
 
     // Starts a page with its footer and header; returns where the band after the header goes.
     const Band* previous = nullptr;
@@ -283,8 +285,10 @@ LaidOutDocument buildSinglePageReport(const ReportTemplate& report, const TextMe
     LaidOutPage& page = doc.pages.emplace_back();
     if (const Band* title = report.band(BandKind::ReportTitle))
         placer.place(*title, title->top, page, nullptr);
-    if (const Band* footer = report.band(BandKind::PageFooter))
+    if (const Band* footer = report.band(BandKind::PageFooter)) {
         placer.place(*footer, footer->top, page, nullptr);
+        placer.place(*footer, footer->top, doc.footer, nullptr);
+    }
     return doc;
 }
 

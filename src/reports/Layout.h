@@ -52,6 +52,8 @@ struct LaidOutDocument {
     double pageWidth = kPageWidth;
     double pageHeight = kPageHeight;
     std::vector<LaidOutPage> pages;
+    // The page footer as it stands on every page, for a page added after the report's own.
+    LaidOutPage footer;
 };
 
 // The rows of a master-data band: a cursor with first/next, an end test, and the texts of the

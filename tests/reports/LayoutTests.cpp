@@ -164,6 +164,12 @@ TEST_P(BandLoop, RowsPagesHeadersAndFooters) {
             EXPECT_LE(f.top + f.height, footer.top);
     }
     EXPECT_EQ(bodyRows, c.rows);
+    // The footer kept for an added page is the one every page has, and holds nothing else.
+    EXPECT_EQ(runsWithText(doc.footer, "lblApplicationTitle"), 1);
+    EXPECT_EQ(runsWithText(doc.footer, "The Title"), 0);
+    EXPECT_TRUE(doc.footer.frames.empty());
+    ASSERT_EQ(doc.footer.rules.size(), 1u);
+    EXPECT_DOUBLE_EQ(doc.footer.rules.front().top, footer.top);
     // The grid's title row prints first, right below the template's own heading.
     EXPECT_EQ(runsWithText(doc.pages[0], "Title1"), 1);
     const auto firstCell = std::find_if(doc.pages[0].texts.begin(), doc.pages[0].texts.end(),
@@ -225,6 +231,8 @@ TEST(SinglePage, TitleBandAndFooterOnOnePage) {
     EXPECT_EQ(runsWithText(page, "Your"), 0); // "Your Personal Financial Variables" prints whole
     EXPECT_EQ(runsWithText(page, "Your Personal Financial Variables"), 1);
     EXPECT_EQ(runsWithText(page, "lblApplicationTitle"), 1);
+    EXPECT_EQ(runsWithText(doc.footer, "lblApplicationTitle"), 1);
+    EXPECT_EQ(runsWithText(doc.footer, "Mortgage Qualification"), 0);
     // Objects stand where the template puts them.
     const auto title = std::find_if(page.texts.begin(), page.texts.end(),
                                     [](auto& t) { return t.text == "Mortgage Qualification"; });

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WinAnsiCase{"CharacterOutsideTheCodePage", "\u20BD 5", "? 5"},
                       WinAnsiCase{"ControlCharacterIsABlank", "A\tB", "A B"},
                       WinAnsiCase{"MalformedUtf8", std::string("A\xC3", 2), "A?"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StandardFonts, WidthsAreArialsAndScaleWithThePointSize) {
     const StandardFontMeasurer measurer;

@@ -543,6 +543,7 @@ void paintDocumentWithPage(QPainter& painter, QPagedPaintDevice& device, double 
         paintPage(painter, page, dotsPerInch);
         device.newPage();
     }
+    paintPage(painter, document.footer, dotsPerInch);
     extra(painter, dotsPerInch);
 }
 

@@ -59,7 +59,8 @@ using ExtraPage = std::function<void(QPainter& painter, double dotsPerInch)>;
 std::optional<ExtraPage> chartPageForShownPage(const workspace::Workspace& ws,
                                                calculators::CalculatorSet& calculators);
 
-// The report's pages followed by the extra page, on a device whose painter is active.
+// The report's pages followed by the extra page under the report's page footer, on a device whose
+// painter is active.
 void paintDocumentWithPage(QPainter& painter, QPagedPaintDevice& device, double dotsPerInch,
                            const LaidOutDocument& document, const ExtraPage& extra);
 // The same written as a PDF, as writePdf does (through a temporary file that replaces `path` only

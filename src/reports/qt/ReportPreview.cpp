@@ -129,6 +129,7 @@ void ReportPreview::paint(QPrinter* printer) {
     }
     if (includesChart()) {
         printer->newPage();
+        paintPage(painter, m_document.footer, printer->resolution());
         m_chart(painter, printer->resolution());
     }
 }

@@ -74,15 +74,18 @@ private slots:
         QCOMPARE(entered.chart().has_value(), chart);
     }
 
-    // The chart follows the report's pages in the PDF, with the break-even month named.
+    // The chart follows the report's pages in the PDF, with the break-even month named, under the
+    // report's page footer.
     void thePdfEndsWithTheChartPage_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("amortization") << "pgAmortizationSchedules"
-                                      << QStringList{"Loan Amortization Chart", "Total interest", "$100,000"};
+                                      << QStringList{"Loan Amortization Chart", "Total interest", "$100,000",
+                                                     "Kelvarin, 2.1.00", "NO WARRANTY"};
         QTest::newRow("refinancing") << "pgRefinancingCalculator"
                                      << QStringList{"Refinancing Break-Even",
-                                                    "The new loan pays for itself after 1 month.", "Month 1"};
+                                                    "The new loan pays for itself after 1 month.", "Month 1",
+                                                    "Kelvarin, 2.1.00", "NO WARRANTY"};
     }
 
     void thePdfEndsWithTheChartPage() {
