@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                  130},
         ChainRow{"button bar takes the window", {"btnHelp", "pnlButtonBar", "client", "frmMain"}, 5},
         ChainRow{"no focus", {}, 5}),
-    [](const testing::TestParamInfo<ChainRow>& info) {
+    [](const testing::TestParamInfo<ChainRow>& row) {
         std::string name;
-        for (const char* p = info.param.name; *p; ++p)
+        for (const char* p = row.param.name; *p; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
