@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     app::markFirstFrame(window);
+    // Reading the icon's pictures takes longer than drawing the window: it follows the first frame.
+    app::afterFirstFrame(window, [] { QApplication::setWindowIcon(app::programIcon()); });
     window.show();
     window.activateWindow();
-    // Reading the icon's pictures takes longer than drawing the window: it follows the first frame.
-    QTimer::singleShot(0, &window, [] { QApplication::setWindowIcon(app::programIcon()); });
     // Without a window manager nothing keeps the splash above the window that opened after it.
     if (splash)
         splash->raise();
