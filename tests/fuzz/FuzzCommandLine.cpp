@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "cli/CommandLine.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,8 @@
 using namespace kelvarin;
 
 namespace {
+
+constexpr double kLargestFuzzedSchedule = 20000;
 
 struct Sandbox {
     Sandbox() {
@@ -38,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (part.find('/') != std::string::npos || part == "..")
             return 0; // files stay in the private folder
         parts.push_back(std::move(part));
+    }
+    // A schedule of up to a million payments is allowed and takes a second or two; under the
+    // sanitizers and coverage counters it takes longer than the fuzzer waits. Such inputs show
+    // nothing the small schedules do not, so they are left out.
+    if (parts.size() > 3 && parts[0] == "schedule") {
+        const char* n = parts[3].c_str();
+        char* end = nullptr;
+        const double payments = std::strtod(n, &end);
+        if (end != n && std::fabs(payments) > kLargestFuzzedSchedule)
+            return 0;
     }
     const std::vector<std::string_view> args(parts.begin(), parts.end());
     try {

@@ -1,5 +1,6 @@
 // The document reader: any bytes are read without a crash; an accepted file, written again and
-// read again, gives the same workspace; a refused file changes nothing.
+// read again, gives the same document; the program's staged read agrees with the reader and a
+// file it refuses changes nothing.
 #include "FuzzInput.h"
 #include "calculators/Session.h"
 #include "workspace/SilentUi.h"
@@ -23,6 +24,9 @@ struct Sessions {
     workspace::SilentUi ui{workspace::MessageAnswer::No};
     calculators::Session us{workspace::RegionalSettings::unitedStates(), ui};
     calculators::Session de{workspace::RegionalSettings::germanStyle(), ui};
+    // Workspaces for the reader's round trip, apart from the sessions'.
+    workspace::Workspace usScratch{workspace::RegionalSettings::unitedStates()};
+    workspace::Workspace deScratch{workspace::RegionalSettings::germanStyle()};
     std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("kelvarin-fuzz-" + std::to_string(::getpid()) + ".zlk");
     Sessions() {
@@ -56,18 +60,53 @@ std::string documentOf(calculators::Session& session) {
     return workspace::writeDocument(session.workspace(), session.held());
 }
 
+// Written, read and written again, a document the reader accepted must come back line for line:
+// every value line, and every schedule row whose cells the row format can carry (no empty cell, no
+// blank inside one but the month's). A hand-made row with stray blanks is split by position, so
+// its cells move on the next read: that is the format.
+void checkRoundTrip(workspace::Workspace& ws, workspace::HeldValues& held, const workspace::DocumentContent& content) {
+    workspace::applyDocument(ws, held, content);
+    const std::string written = workspace::writeDocument(ws, held);
+    const workspace::ParsedDocument again = workspace::parseDocument(written, ws.regional());
+    if (!again.content)
+        std::abort(); // the program cannot read what it wrote
+    workspace::applyDocument(ws, held, *again.content);
+    const std::string rewritten = workspace::writeDocument(ws, held);
+    const std::vector<std::string_view> was = lines(written), now = lines(rewritten);
+    if (was.size() != now.size())
+        std::abort();
+    for (std::size_t k = 0; k < was.size(); ++k) {
+        if (was[k] == now[k])
+            continue;
+        if (k >= static_cast<std::size_t>(workspace::DocumentValueLines) && !carriedWhole(was[k]))
+            continue;
+        std::fprintf(stderr, "a round trip changed line %zu:\n[%.*s]\n[%.*s]\n", k + 1,
+                     static_cast<int>(was[k].size()), was[k].data(), static_cast<int>(now[k].size()),
+                     now[k].data());
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Sessions sessions;
     fuzz::Input input(data, size);
-    calculators::Session& session = input.byte() % 2 ? sessions.de : sessions.us;
+    const std::uint8_t selector = input.byte();
+    calculators::Session& session = selector % 2 ? sessions.de : sessions.us;
     const std::string_view bytes = input.rest();
 
-    // The pure reader first: both answers are fine, neither may crash.
+    // The pure reader: both answers are fine, neither may crash; what it accepts round-trips.
     const workspace::ParsedDocument parsed = workspace::parseDocument(bytes, session.workspace().regional());
+    if (parsed.content) {
+        workspace::HeldValues held = session.held();
+        checkRoundTrip(selector % 2 ? sessions.deScratch : sessions.usScratch, held, *parsed.content);
+    }
 
-    // The staged read of the program, from a file.
+    // The staged read of the whole program recalculates every page, which takes far longer: the
+    // inputs whose first byte has bits 1 to 3 set (one in eight) go through it.
+    if ((selector & 0x0E) != 0x0E)
+        return 0;
     std::ofstream(sessions.file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::string before = documentOf(session);
     bool accepted = false;
@@ -88,31 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort(); // the staged read and the reader disagree
     if (!accepted)
         return 0;
-
-    // Written again and read again: the same document.
-    const std::string written = documentOf(session);
-    const workspace::ParsedDocument again = workspace::parseDocument(written, session.workspace().regional());
-    if (!again.content)
+    // What the program writes after opening (the schedule recalculated) round-trips as well.
+    const workspace::ParsedDocument reopened = workspace::parseDocument(documentOf(session), session.workspace().regional());
+    if (!reopened.content)
         std::abort(); // the program cannot read what it wrote
-    workspace::Workspace copy(session.workspace().regional());
     workspace::HeldValues held = session.held();
-    workspace::applyDocument(copy, held, *again.content);
-    const std::string rewritten = workspace::writeDocument(copy, held);
-    // Every value line comes back as it was; so does every schedule row whose cells the row format
-    // can carry (no empty cell, no blank inside one but the month's). A hand-made row with stray
-    // blanks is split by position, so its cells move on the next read: that is the format.
-    const std::vector<std::string_view> was = lines(written), now = lines(rewritten);
-    if (was.size() != now.size())
-        std::abort();
-    for (std::size_t k = 0; k < was.size(); ++k) {
-        if (was[k] == now[k])
-            continue;
-        if (k >= static_cast<std::size_t>(workspace::DocumentValueLines) && !carriedWhole(was[k]))
-            continue;
-        std::fprintf(stderr, "a round trip changed line %zu:\n[%.*s]\n[%.*s]\n", k + 1,
-                     static_cast<int>(was[k].size()), was[k].data(), static_cast<int>(now[k].size()),
-                     now[k].data());
-        std::abort();
-    }
+    checkRoundTrip(selector % 2 ? sessions.deScratch : sessions.usScratch, held, *reopened.content);
     return 0;
 }
