@@ -90,8 +90,10 @@ void BM_ProcessBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// KELVARIN_BENCH_PROGRAM names another build's kelvarin to measure instead (an older one, say).
 void BM_ProcessKelvarin(benchmark::State& state) {
-    run(state, KELVARIN_PATH);
+    const char* other = std::getenv("KELVARIN_BENCH_PROGRAM");
+    run(state, other && *other ? other : KELVARIN_PATH);
 }
 BENCHMARK(BM_ProcessKelvarin)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
