@@ -178,19 +178,25 @@ TEST_F(HomeSellersProceedsTest, ZeroResetEmptiesThePageAndAlsoSetsTheCurrentMont
     EXPECT_EQ(ui.focused, ""); // the page is not shown
 }
 
-// With other regional settings the reset still writes a name of the box's list, so the month
-// shown is the month the taxes are prorated by.
-TEST(HomeSellersProceedsRegional, ResetMonthIsAListEntryUnderGermanSettings) {
+// The seller's page alone under German-style settings, reset to its samples in July 2024.
+class HomeSellersProceedsGerman : public ::testing::Test {
+protected:
+    HomeSellersProceedsGerman() {
+        ws.setStartDate(2024, 7);
+        page.registerHandlers(handlers);
+        ws.state().ValueSet = 1;
+        page.ResetHomeSellersProceeds();
+    }
     workspace::Workspace ws{workspace::RegionalSettings::germanStyle()};
-    ws.setStartDate(2024, 7);
     testing::RecordingUi ui;
     workspace::HeldValues held;
     HandlerTable handlers;
     HomeSellersProceeds page{{ws, ui, held}};
-    page.registerHandlers(handlers);
+};
 
-    ws.state().ValueSet = 1;
-    page.ResetHomeSellersProceeds();
+// With other regional settings the reset still writes a name of the box's list, so the month
+// shown is the month the taxes are prorated by.
+TEST_F(HomeSellersProceedsGerman, ResetMonthIsAListEntry) {
     ASSERT_EQ(ws.choice(kMonthBox).text, "July");
     EXPECT_EQ(ws.choice(kMonthBox).index, 6);
     testing::typeAndLeave(ws, handlers, "edtHSPOtherFees", "750");
@@ -200,17 +206,7 @@ TEST(HomeSellersProceedsRegional, ResetMonthIsAListEntryUnderGermanSettings) {
 
 // A text that is no month name (a document saved with a regional name, say) counts as month 0
 // when another field is left, and becomes "January" at the box's next change.
-TEST(HomeSellersProceedsRegional, ANameOffTheListCountsAsNoMonthUntilTheBoxChanges) {
-    workspace::Workspace ws{workspace::RegionalSettings::germanStyle()};
-    ws.setStartDate(2024, 7);
-    testing::RecordingUi ui;
-    workspace::HeldValues held;
-    HandlerTable handlers;
-    HomeSellersProceeds page{{ws, ui, held}};
-    page.registerHandlers(handlers);
-
-    ws.state().ValueSet = 1;
-    page.ResetHomeSellersProceeds();
+TEST_F(HomeSellersProceedsGerman, ANameOffTheListCountsAsNoMonthUntilTheBoxChanges) {
     ws.choice(kMonthBox).set(-1, "Juli");
     testing::typeAndLeave(ws, handlers, "edtHSPOtherFees", "750");
     EXPECT_EQ(trimmed(ws.field("edtHSPPropertyTaxesPaid")), "\u20AC 0,00");
