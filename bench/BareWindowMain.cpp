@@ -2,6 +2,7 @@
 // fixed client area, status bar, the program's font), linked with Qt Widgets alone.
 
 #include "app/FirstFrameMark.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     QMainWindow window;
     auto* client = new QWidget(&window);
-    client->setFixedSize(611, 430);
+    client->setFixedSize(kelvarin::app::MainWindow::kClientWidth, kelvarin::app::MainWindow::kClientHeight);
     window.setCentralWidget(client);
     for (const char* title : {"&File", "&Calculators", "&Internet", "&Help"})
         window.menuBar()->addMenu(QString::fromLatin1(title));

@@ -2,6 +2,8 @@
 
 #include "pages/PageRegistry.h"
 
+#include <optional>
+
 namespace kelvarin::app {
 
 PageSet::PageSet(PageContext& context, QWidget* parent) : QStackedWidget(parent), m_context(context) {
@@ -21,29 +23,37 @@ PageSet::~PageSet() {
     m_context.session.workspace().removePageObserver(m_observer);
 }
 
-Page* PageSet::page(std::string_view name) {
-    const auto& infos = workspace::pages();
-    for (std::size_t id = 0; id < infos.size(); ++id) {
-        if (infos[id].name != name)
-            continue;
-        if (!m_pages[id]) {
-            QWidget* standIn = widget(static_cast<int>(id));
-            m_pages[id] = createPage(infos[id], m_context, this);
-            insertWidget(static_cast<int>(id), m_pages[id]);
-            removeWidget(standIn);
-            delete standIn;
-        }
-        return m_pages[id];
-    }
-    return nullptr;
-}
+namespace {
 
-Page* PageSet::builtPage(std::string_view name) const {
+// The page's CalculatorId, or nullopt for a name that is no page.
+std::optional<std::size_t> idOf(std::string_view name) {
     const auto& infos = workspace::pages();
     for (std::size_t id = 0; id < infos.size(); ++id)
         if (infos[id].name == name)
-            return m_pages[id];
-    return nullptr;
+            return id;
+    return std::nullopt;
+}
+
+} // namespace
+
+Page* PageSet::page(std::string_view name) {
+    const auto id = idOf(name);
+    if (!id)
+        return nullptr;
+    if (!m_pages[*id]) {
+        const int index = static_cast<int>(*id);
+        QWidget* standIn = widget(index);
+        m_pages[*id] = createPage(workspace::pages()[*id], m_context, this);
+        insertWidget(index, m_pages[*id]);
+        removeWidget(standIn);
+        delete standIn;
+    }
+    return m_pages[*id];
+}
+
+Page* PageSet::builtPage(std::string_view name) const {
+    const auto id = idOf(name);
+    return id ? m_pages[*id] : nullptr;
 }
 
 Page* PageSet::shownPage() const {

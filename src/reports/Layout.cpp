@@ -178,6 +178,13 @@ private:
     const TextMeasurer& m_measurer;
 };
 
+// The page footer stands alike on every page: placed once, copied onto each.
+void addFooter(LaidOutPage& page, const LaidOutPage& footer) {
+    page.texts.insert(page.texts.end(), footer.texts.begin(), footer.texts.end());
+    page.frames.insert(page.frames.end(), footer.frames.begin(), footer.frames.end());
+    page.rules.insert(page.rules.end(), footer.rules.begin(), footer.rules.end());
+}
+
 double gapBetween(const Band& above, const Band& below) {
     return std::max(0.0, below.top - (above.top + above.height));
 }
@@ -241,8 +248,7 @@ LaidOutDocument buildReport(const ReportTemplate& report, RowSource* rows, const
     double bottom = 0; // bottom of the last band printed on the page
     auto newPage = [&] {
         LaidOutPage& page = doc.pages.emplace_back();
-        if (footer)
-            placer.place(*footer, footer->top, page, nullptr);
+        addFooter(page, doc.footer);
         previous = nullptr;
         bottom = margin;
         if (doc.pages.size() == 1 && title) {
@@ -286,8 +292,8 @@ LaidOutDocument buildSinglePageReport(const ReportTemplate& report, const TextMe
     if (const Band* title = report.band(BandKind::ReportTitle))
         placer.place(*title, title->top, page, nullptr);
     if (const Band* footer = report.band(BandKind::PageFooter)) {
-        placer.place(*footer, footer->top, page, nullptr);
         placer.place(*footer, footer->top, doc.footer, nullptr);
+        addFooter(page, doc.footer);
     }
     return doc;
 }
