@@ -20,7 +20,13 @@ for arg in "$@"; do
 done
 
 KELVARIN_FUZZ=ON tools/install-deps.sh
-cmake -S . -B build-fuzz -DKELVARIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+generator=(-G Ninja)
+[ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-fuzz/CMakeCache.txt && generator=()
+cmake -S . -B build-fuzz "${generator[@]}" "${launcher[@]}" -DKELVARIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
 if [ "$mode" = corpus ]; then

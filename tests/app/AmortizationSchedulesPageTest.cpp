@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/pages/AmortizationSchedulesPage.h"
 
 #include "PageFixture.h"
@@ -244,5 +245,5 @@ void AmortizationSchedulesPageTest::everythingFitsThePage() {
     QVERIFY(view->columnWidth(7) >= view->fontMetrics().horizontalAdvance("$100,000.00") + 4);
 }
 
-QTEST_MAIN(AmortizationSchedulesPageTest)
+KELVARIN_GUI_TEST(AmortizationSchedulesPageTest)
 #include "AmortizationSchedulesPageTest.moc"

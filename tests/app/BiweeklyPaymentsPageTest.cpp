@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 
@@ -108,5 +109,5 @@ void BiweeklyPaymentsPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(BiweeklyPaymentsPageTest)
+KELVARIN_GUI_TEST(BiweeklyPaymentsPageTest)
 #include "BiweeklyPaymentsPageTest.moc"

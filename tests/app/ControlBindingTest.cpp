@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/widgets/ControlBinding.h"
 
 #include "workspace/Workspace.h"
@@ -62,5 +63,5 @@ void ControlBindingTest::aMenuEntryFollowsOnlyTheEnabledFlag() {
     state.setEnabled(false);
 }
 
-QTEST_MAIN(ControlBindingTest)
+KELVARIN_GUI_TEST(ControlBindingTest)
 #include "ControlBindingTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/DesktopIntegration.h"
 
 #include <QDir>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesktopIntegrationTest)
+KELVARIN_GUI_TEST(DesktopIntegrationTest)
 #include "DesktopIntegrationTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "app/widgets/HoverButton.h"
@@ -188,5 +189,5 @@ void EstimatedClosingCostsPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(EstimatedClosingCostsPageTest)
+KELVARIN_GUI_TEST(EstimatedClosingCostsPageTest)
 #include "EstimatedClosingCostsPageTest.moc"

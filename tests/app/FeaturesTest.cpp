@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/Features.h"
 
 #include "RecordingUi.h"
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FeaturesTest)
+KELVARIN_GUI_TEST(FeaturesTest)
 #include "FeaturesTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "app/widgets/ChoiceBox.h"
@@ -115,5 +116,5 @@ void HomeSellersProceedsPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(HomeSellersProceedsPageTest)
+KELVARIN_GUI_TEST(HomeSellersProceedsPageTest)
 #include "HomeSellersProceedsPageTest.moc"

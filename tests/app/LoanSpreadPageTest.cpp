@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "app/widgets/ChoiceGroup.h"
@@ -226,5 +227,5 @@ void LoanSpreadPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(LoanSpreadPageTest)
+KELVARIN_GUI_TEST(LoanSpreadPageTest)
 #include "LoanSpreadPageTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/MainWindow.h"
 
 #include "RecordingUi.h"
@@ -386,5 +387,5 @@ void MainWindowTest::rightClickOpensTheWindowMenu() {
     f.window->menus().calculatorList()->close();
 }
 
-QTEST_MAIN(MainWindowTest)
+KELVARIN_GUI_TEST(MainWindowTest)
 #include "MainWindowTest.moc"

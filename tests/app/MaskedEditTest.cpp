@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "RecordingUi.h"
 
 #include "calculators/Session.h"
@@ -516,5 +517,5 @@ void MaskedEditTest::aFontSetFromOutsideIsTheSizeToShrinkFrom() {
     QCOMPARE(box.edit->font().pointSizeF(), 7.0);
 }
 
-QTEST_MAIN(MaskedEditTest)
+KELVARIN_GUI_TEST(MaskedEditTest)
 #include "MaskedEditTest.moc"

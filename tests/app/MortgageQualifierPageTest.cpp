@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "app/ButtonBar.h"
@@ -167,5 +168,5 @@ void MortgageQualifierPageTest::anOverWideIncomeIsCutOnTheLeftWithTheWholeTextIn
     QCOMPARE(f.edit("edtIncome2")->shownText(), f.edit("edtIncome2")->text());
 }
 
-QTEST_MAIN(MortgageQualifierPageTest)
+KELVARIN_GUI_TEST(MortgageQualifierPageTest)
 #include "MortgageQualifierPageTest.moc"

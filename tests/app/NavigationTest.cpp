@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "RecordingUi.h"
 #include "app/ButtonBar.h"
 #include "app/MainWindow.h"
@@ -211,5 +212,5 @@ void NavigationTest::pagesStandInCalculatorIdOrder() {
         QCOMPARE(pages.widget(id)->objectName(), expected[id]);
 }
 
-QTEST_MAIN(NavigationTest)
+KELVARIN_GUI_TEST(NavigationTest)
 #include "NavigationTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 
@@ -86,5 +87,5 @@ void PrepaymentCalculatorPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(PrepaymentCalculatorPageTest)
+KELVARIN_GUI_TEST(PrepaymentCalculatorPageTest)
 #include "PrepaymentCalculatorPageTest.moc"

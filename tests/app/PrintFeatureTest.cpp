@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "RecordingUi.h"
 #include "app/Features.h"
 #include "app/MainWindow.h"
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintFeatureTest)
+KELVARIN_GUI_TEST(PrintFeatureTest)
 #include "PrintFeatureTest.moc"

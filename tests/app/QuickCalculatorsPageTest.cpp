@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "app/MainWindow.h"
@@ -279,5 +280,5 @@ void QuickCalculatorsPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(QuickCalculatorsPageTest)
+KELVARIN_GUI_TEST(QuickCalculatorsPageTest)
 #include "QuickCalculatorsPageTest.moc"

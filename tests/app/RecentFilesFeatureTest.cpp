@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/RecentFilesFeature.h"
 
 #include "RecordingUi.h"
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecentFilesFeatureTest)
+KELVARIN_GUI_TEST(RecentFilesFeatureTest)
 #include "RecentFilesFeatureTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "PaintCounter.h"
@@ -134,5 +135,5 @@ void RefinancingPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(RefinancingPageTest)
+KELVARIN_GUI_TEST(RefinancingPageTest)
 #include "RefinancingPageTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/RegionalFromLocale.h"
 
 #include <QTest>
@@ -42,5 +43,5 @@ void RegionalFromLocaleTest::settingsComeFromTheLocale() {
     QCOMPARE(r.thousandsSeparator, char32_t(thousands.unicode()));
 }
 
-QTEST_MAIN(RegionalFromLocaleTest)
+KELVARIN_GUI_TEST(RegionalFromLocaleTest)
 #include "RegionalFromLocaleTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 
@@ -99,5 +100,5 @@ void RentVsBuyPageTest::everythingFitsThePage() {
     app::test::checkPageLayout(*f.page());
 }
 
-QTEST_MAIN(RentVsBuyPageTest)
+KELVARIN_GUI_TEST(RentVsBuyPageTest)
 #include "RentVsBuyPageTest.moc"

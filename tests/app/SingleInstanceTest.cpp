@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "app/SingleInstance.h"
 
 #include <QDateTime>
@@ -246,5 +247,5 @@ void SingleInstanceTest::withoutALockTheCopyRunsUnguarded() {
                  .arg(::getuid()));
 }
 
-QTEST_MAIN(SingleInstanceTest)
+KELVARIN_GUI_TEST(SingleInstanceTest)
 #include "SingleInstanceTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "shell/HelpViewer.h"
 
 #include "RecordingUi.h"
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpViewerTest)
+KELVARIN_GUI_TEST(HelpViewerTest)
 #include "HelpViewerTest.moc"

@@ -1,3 +1,4 @@
+#include "support/GuiTest.h"
 #include "shell/SmallWindows.h"
 
 #include "RecordingUi.h"
@@ -285,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SmallWindowsTest)
+KELVARIN_GUI_TEST(SmallWindowsTest)
 #include "SmallWindowsTest.moc"
