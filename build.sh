@@ -24,9 +24,9 @@ fi
 
 # The compiler cache lives in the usual per-user place; paths under this tree are hashed relative
 # to it, so another clone of the same sources (CI's) finds the same entries.
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+# The settings ride in the launcher, so a later `cmake --build` in the same folder keeps them.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null && launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=true;ccache")
 
 generator=(-G Ninja)
 # A build folder made earlier with another generator keeps it.

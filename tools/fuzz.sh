@@ -20,9 +20,9 @@ for arg in "$@"; do
 done
 
 KELVARIN_FUZZ=ON tools/install-deps.sh
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+# The settings ride in the launcher, so a later `cmake --build` in the same folder keeps them.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null && launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=true;ccache")
 generator=(-G Ninja)
 [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-fuzz/CMakeCache.txt && generator=()
 cmake -S . -B build-fuzz "${generator[@]}" "${launcher[@]}" -DKELVARIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
