@@ -19,6 +19,8 @@ has share/applications/$id.desktop
 has share/mime/packages/$id.xml
 has share/metainfo/$id.metainfo.xml
 has share/doc/kelvarin/copyright
+has share/man/man1/kelvarin.1.gz
+has share/man/man1/kelvarin-calc.1.gz
 has share/icons/hicolor/scalable/apps/$id.svg
 has share/icons/hicolor/scalable/mimetypes/application-x-kelvarin.svg
 for size in 16 24 32 48 64 128 256; do
@@ -33,6 +35,12 @@ grep -qx "Icon=$id" "$entry" || fail "the launcher's icon is not $id"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo does not name the licence"
 
+# man finds both pages under the prefix.
+if command -v man >/dev/null; then
+  for page in kelvarin kelvarin-calc; do
+    MANPATH=$prefix/share/man man -w "$page" >/dev/null 2>&1 || fail "man does not find $page"
+  done
+fi
 
 if command -v update-mime-database >/dev/null; then
   update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database refused the MIME package"
