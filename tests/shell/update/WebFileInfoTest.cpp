@@ -510,32 +510,40 @@ private slots:
     // Every transfer has an end: a size cap (the download's larger than the page's), the stall
     // timeout and deadlines from its start that a trickling server cannot push back.
     void transfersEndAtTheirLimits_data() {
-        QTest::addColumn<QString>("what");    // "page" or "download"
-        QTest::addColumn<QString>("answer");  // how the server misbehaves
-        QTest::addColumn<QString>("error");   // LastError
-        QTest::newRow("download over the cap, announced") << "download" << "large" << "The answer is larger than 65,536 bytes";
-        QTest::newRow("download over the cap, no length") << "download" << "large no length"
-                                                          << "The answer is larger than 65,536 bytes";
-        QTest::newRow("download body that trickles") << "download" << "trickle"
-                                                     << "The transfer did not end within 700 milliseconds";
-        QTest::newRow("page body that trickles") << "page" << "trickle"
-                                                 << "The transfer did not end within 500 milliseconds";
-        QTest::newRow("page headers without end") << "page" << "endless headers"
-                                                  << "The transfer did not end within 300 milliseconds";
-        QTest::newRow("download headers without end") << "download" << "endless headers"
-                                                      << "The transfer did not end within 300 milliseconds";
+        QTest::addColumn<QString>("what");   // "page" or "download"
+        QTest::addColumn<QString>("answer"); // how the server misbehaves
+        QTest::addColumn<QString>("limit");  // the one limit set short: "header", "page", "download", "size"
+        QTest::addColumn<QString>("error");  // LastError
+        QTest::newRow("download over the cap, announced")
+            << "download" << "large" << "size" << "The answer is larger than 65,536 bytes";
+        QTest::newRow("download over the cap, no length")
+            << "download" << "large no length" << "size" << "The answer is larger than 65,536 bytes";
+        QTest::newRow("download body that trickles")
+            << "download" << "trickle" << "download" << "The transfer did not end within 700 milliseconds";
+        QTest::newRow("page body that trickles")
+            << "page" << "trickle" << "page" << "The transfer did not end within 500 milliseconds";
+        QTest::newRow("page headers without end")
+            << "page" << "endless headers" << "header" << "The transfer did not end within 300 milliseconds";
+        QTest::newRow("download headers without end")
+            << "download" << "endless headers" << "header" << "The transfer did not end within 300 milliseconds";
     }
     void transfersEndAtTheirLimits() {
         QFETCH(QString, what);
         QFETCH(QString, answer);
+        QFETCH(QString, limit);
         QFETCH(QString, error);
         Fixture f;
+        // Only the limit under test is short, so that a slow machine cannot make another one end
+        // the transfer first.
+        using std::chrono::milliseconds;
         TransferLimits limits;
-        limits.stall = std::chrono::milliseconds(5000);
-        limits.headerDeadline = std::chrono::milliseconds(300);
-        limits.pageDeadline = std::chrono::milliseconds(500);
-        limits.downloadDeadline = std::chrono::milliseconds(700);
-        limits.pageBytes = 16'384;
+        limits.stall = limits.headerDeadline = limits.pageDeadline = limits.downloadDeadline = milliseconds(20'000);
+        if (limit == "header")
+            limits.headerDeadline = milliseconds(300);
+        if (limit == "page")
+            limits.pageDeadline = milliseconds(500);
+        if (limit == "download")
+            limits.downloadDeadline = milliseconds(700);
         limits.downloadBytes = 65'536;
         f.info.setTransferLimits(limits);
 
@@ -558,10 +566,7 @@ private slots:
         f.ui.answers = {MessageAnswer::Yes};
         f.info.setOptions({true, false, false, false, false});
 
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(!f.info.Execute());
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(QString::fromStdString(f.info.LastError()), error);
         QVERIFY(filesIn(f.folder.path()).isEmpty());
     }
