@@ -1,5 +1,7 @@
 #include "DesktopIntegration.h"
 
+#include "LocalPath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -71,8 +73,13 @@ QString documentArgument(const QStringList& arguments, const QString& workingFol
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return {};
     QString path = arguments.at(1);
-    if (path.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
-        path = QUrl(path).toLocalFile();
+    if (path.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(path);
+        // The escaped bytes of the name, which need not be UTF-8.
+        path = url.isLocalFile() && url.host().isEmpty()
+                   ? pathFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()))
+                   : url.toLocalFile();
+    }
     if (path.isEmpty())
         return {};
     return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));

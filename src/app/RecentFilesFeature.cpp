@@ -1,7 +1,9 @@
 #include "RecentFilesFeature.h"
 
 #include "DesktopIntegration.h"
+#include "LocalPath.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -80,7 +82,7 @@ void RecentFilesFeature::openPending() {
         return;
     }
     while (!m_pending.isEmpty()) {
-        const std::string path = m_pending.takeFirst().toStdString();
+        const std::string path = pathBytes(m_pending.takeFirst());
         m_window.errors().dispatch([&] { m_window.session().documents().openDocument(path); });
     }
 }
@@ -92,6 +94,13 @@ void installRecentFiles(MainWindow& window) {
 RecentFilesFeature* recentFilesOf(MainWindow& window) {
     return window.findChild<RecentFilesFeature*>(QStringLiteral("RecentFilesFeature"),
                                                  Qt::FindDirectChildrenOnly);
+}
+
+void serveLaterStarts(SingleInstance& instance, MainWindow& window) {
+    RecentFilesFeature* recent = recentFilesOf(window);
+    QObject::connect(&instance, &SingleInstance::documentRequested, recent, &RecentFilesFeature::openRequested);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
+                     [&window] { window.errors().dispatch([&window] { window.bringToFront(); }); });
 }
 
 } // namespace kelvarin::app

@@ -11,6 +11,7 @@ class QMenu;
 namespace kelvarin::app {
 
 class MainWindow;
+class SingleInstance;
 
 // File, Reopen and Clear History on the window; the list restored at start and saved at close
 // through ZELK.INI; the file type registered at start; documents that a start names opened.
@@ -43,5 +44,9 @@ void installRecentFiles(MainWindow& window);
 
 // The window's feature (nullptr before installFeatures).
 RecentFilesFeature* recentFilesOf(MainWindow& window);
+
+// Later starts handed over by instance open their document in the window and bring it forward.
+// Connect before the first events are served, so that no request is lost.
+void serveLaterStarts(SingleInstance& instance, MainWindow& window);
 
 } // namespace kelvarin::app

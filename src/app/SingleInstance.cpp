@@ -1,35 +1,69 @@
 #include "SingleInstance.h"
 
+#include "LocalPath.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelvarin::app {
 
 namespace {
 // One request line: "raise", or "open " and the document's path percent-encoded (a path may
-// hold any byte but NUL, line breaks included). The running copy answers "ok".
+// hold any byte but NUL, line breaks included). The running copy answers "ok"; the later start,
+// still waiting, confirms with "go", and only then does the running copy act. A request whose
+// sender gave up before the answer (the running copy was stopped, or slow) is dropped.
 const QByteArray kRaise = "raise\n";
 const QByteArray kOpen = "open ";
 const QByteArray kAnswer = "ok\n";
+const QByteArray kConfirm = "go\n";
 // Longest request line read: a path of PATH_MAX bytes, each percent-encoded.
 constexpr qint64 kMaxRequest = 3 * 4096 + 16;
+// How long an answered request waits for its confirmation before it is dropped.
+constexpr int kConfirmTimeoutMs = 5000;
 
 QByteArray request(const QString& document) {
     if (document.isEmpty())
         return kRaise;
-    return kOpen + document.toUtf8().toPercentEncoding("/") + '\n';
+    return kOpen + QByteArray::fromStdString(pathBytes(document)).toPercentEncoding("/") + '\n';
 }
 
 void sayOnStandardError(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+}
+
+// Why folder may not hold the lock and the socket: another user could then hold the lock (and
+// so block every start) or read the paths handed over. Empty when it is a directory of this
+// user's that nobody else may enter, and when it is no directory at all (the lock then fails).
+QString privacyFault(const QString& folder) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return {};
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("is a symbolic link");
+    if (!S_ISDIR(info.st_mode))
+        return {};
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("belongs to another user");
+    if ((info.st_mode & 077) != 0)
+        return QStringLiteral("is open to other users (mode %1)").arg(info.st_mode & 0777, 3, 8, QLatin1Char('0'));
+    return {};
+}
+
+bool isDirectory(const QString& folder) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 } // namespace
 
@@ -45,8 +79,16 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::defaultFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    return privateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+}
+
+QString SingleInstance::privateFolder(const QString& runtime, const QString& temporary) {
+    if (QDir::isAbsolutePath(runtime) && isDirectory(runtime) && privacyFault(runtime).isEmpty())
+        return runtime;
+    const QString own = temporary + QStringLiteral("/kelvarin-%1").arg(::getuid());
+    // Fails when it exists already; start() checks whose it is before using it.
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return own;
 }
 
 QString SingleInstance::defaultName() {
@@ -63,6 +105,9 @@ std::optional<qint64> SingleInstance::ownerProcess() const {
 }
 
 SingleInstance::Result SingleInstance::start(int answerTimeoutMs, const QString& document) {
+    m_folderFault = privacyFault(m_folder);
+    if (!m_folderFault.isEmpty())
+        return Result::Unguarded;
     if (m_lock.tryLock(0)) {
         listen();
         return Result::First;
@@ -102,7 +147,11 @@ bool SingleInstance::askRunningCopy(int timeoutMs, const QString& document) cons
     while (!reply.contains('\n') && !deadline.hasExpired() &&
            socket.waitForReadyRead(int(deadline.remainingTime())))
         reply += socket.readAll();
-    return reply.startsWith(kAnswer.trimmed());
+    if (!reply.startsWith(kAnswer))
+        return false;
+    // Still waiting: the request is ours to confirm. Past this point it is handed over.
+    socket.write(kConfirm);
+    return socket.waitForBytesWritten(kConfirmTimeoutMs);
 }
 
 void SingleInstance::listen() {
@@ -125,26 +174,44 @@ void SingleInstance::listen() {
 void SingleInstance::serve() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kMaxRequest)
-                    socket->disconnectFromServer();
+        // A sender that neither finishes its request nor confirms it is not waited for.
+        QTimer::singleShot(kConfirmTimeoutMs, socket, [socket] { socket->abort(); });
+        // The request answered and waiting for its confirmation: "raise" or the document.
+        auto answered = std::make_shared<std::optional<QString>>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, answered] {
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine(kMaxRequest);
+                if (!answered->has_value()) {
+                    const bool open = line.startsWith(kOpen) && line.endsWith('\n');
+                    if (line != kRaise && !open) {
+                        socket->disconnectFromServer();
+                        return;
+                    }
+                    *answered = open ? pathFromBytes(QByteArray::fromPercentEncoding(
+                                           line.mid(kOpen.size()).chopped(1)))
+                                     : QString();
+                    socket->write(kAnswer);
+                    socket->flush();
+                    continue;
+                }
+                const QString path = **answered;
+                socket->disconnectFromServer();
+                if (line == kConfirm) {
+                    // Acted on once the connection is done with: opening a document may show a
+                    // message, whose nested event loop would free the socket under this slot.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, path] {
+                            if (!path.isEmpty())
+                                emit documentRequested(path);
+                            emit raiseRequested();
+                        },
+                        Qt::QueuedConnection);
+                }
                 return;
             }
-            const QByteArray line = socket->readLine(kMaxRequest);
-            const bool open = line.startsWith(kOpen) && line.endsWith('\n');
-            if (line == kRaise || open) {
-                socket->write(kAnswer);
-                socket->flush();
-                if (open) {
-                    const QByteArray encoded = line.mid(kOpen.size()).chopped(1);
-                    const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
-                    if (!path.isEmpty())
-                        emit documentRequested(path);
-                }
-                emit raiseRequested();
-            }
-            socket->disconnectFromServer();
+            if (socket->bytesAvailable() > kMaxRequest)
+                socket->disconnectFromServer();
         });
     }
 }
@@ -156,6 +223,12 @@ std::optional<int> endOfStart(SingleInstance::Result result, const SingleInstanc
     case SingleInstance::Result::Second:
         return 0;
     case SingleInstance::Result::Unguarded:
+        if (!instance.folderFault().isEmpty()) {
+            sayOnStandardError(QStringLiteral("Kelvarin: the folder %1 %2, so it cannot hold the lock "
+                                              "safely and a second copy cannot be prevented; starting anyway.")
+                                   .arg(instance.folder(), instance.folderFault()));
+            return std::nullopt;
+        }
         sayOnStandardError(
             QStringLiteral("Kelvarin: cannot create the lock file %1, so a second copy cannot be "
                            "prevented; starting anyway.")

@@ -14,7 +14,7 @@ namespace kelvarin::app {
 // "<folder>/<name>.socket" only carries a later start's request to bring the running copy to
 // the front, with the document that start was asked to open: a running copy that does not
 // answer still owns the instance. When no lock can be had at all (the folder is missing or not
-// writable) the copy runs unguarded.
+// writable) or the folder is not private to the user, the copy runs unguarded.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +22,7 @@ public:
         First,      // this copy holds the lock
         Second,     // the running copy answered and was asked to come to the front
         Unanswered, // a running copy holds the lock but did not answer in time
-        Unguarded,  // no lock could be had: run anyway
+        Unguarded,  // no lock could be had, or the folder is not private: run anyway
     };
 
     explicit SingleInstance(QString folder = defaultFolder(), QString name = defaultName(),
@@ -37,8 +37,17 @@ public:
     // The running copy's process id, when the lock file names one.
     std::optional<qint64> ownerProcess() const;
 
-    // The user's runtime folder; the temporary folder when the system gives none.
+    QString folder() const { return m_folder; }
+    // Why start() would not use the folder (another user's, open to others, a link); empty when
+    // it is private to this user.
+    QString folderFault() const { return m_folderFault; }
+
+    // The user's runtime folder; a folder of the user's own in the temporary folder when the
+    // system gives none.
     static QString defaultFolder();
+    // runtime when it is a private folder of this user's; else "<temporary>/kelvarin-<uid>",
+    // created with mode 700 when missing (start() refuses it when it is not this user's).
+    static QString privateFolder(const QString& runtime, const QString& temporary);
     // "Kelvarin-" and the user's id: one copy per user even in a shared temporary folder.
     static QString defaultName();
 
@@ -55,6 +64,7 @@ private:
 
     QString m_folder;
     QString m_name;
+    QString m_folderFault;
     QLockFile m_lock;
     QLocalServer* m_server = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "DesktopIntegration.h"
 #include "Features.h"
 #include "FirstFrameMark.h"
+#include "LocalPath.h"
 #include "MainWindow.h"
 #include "RecentFilesFeature.h"
 #include "RegionalFromLocale.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(app::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
 
-    const QStringList arguments = QCoreApplication::arguments();
+    // From argv itself: a name that is not UTF-8 keeps its bytes (Qt's own options are gone by now).
+    const QStringList arguments = app::commandLineArguments(argc, argv);
     if (arguments.size() > 2)
         std::fputs("Kelvarin opens one document at a time; only the first is opened.\n", stderr);
     const QString document = app::documentArgument(arguments, QDir::currentPath());
@@ -50,10 +52,7 @@ int main(int argc, char** argv) {
     window.errors().dispatch(window.hooks().startup.restoreRecentFiles);
     // Before the first events are served, so that no later start's request is lost.
     app::RecentFilesFeature* recent = app::recentFilesOf(window);
-    QObject::connect(&instance, &app::SingleInstance::documentRequested, recent,
-                     &app::RecentFilesFeature::openRequested);
-    QObject::connect(&instance, &app::SingleInstance::raiseRequested, &window,
-                     [&window] { window.errors().dispatch([&window] { window.bringToFront(); }); });
+    app::serveLaterStarts(instance, window);
     QApplication::processEvents();
     window.errors().dispatch(window.hooks().startup.createHiddenWindows);
     QApplication::processEvents();

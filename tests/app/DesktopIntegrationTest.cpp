@@ -1,5 +1,6 @@
 #include "support/GuiTest.h"
 #include "app/DesktopIntegration.h"
+#include "app/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string_view>
 
 using namespace kelvarin::app;
+
+namespace {
+// UTF-16 code units as they are, lone surrogates included.
+QString units(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+} // namespace
 
 namespace {
 
@@ -42,6 +51,8 @@ private slots:
             << QStringList{"kelvarin", "../docs/./a.zlk"} << "/work/docs/a.zlk";
         QTest::newRow("file URL") << QStringList{"kelvarin", "file:///h/Elm%20Street.zlk"}
                                   << "/h/Elm Street.zlk";
+        QTest::newRow("file URL of a name that is not UTF-8")
+            << QStringList{"kelvarin", "file:///h/caf%E9.zlk"} << pathFromBytes("/h/caf\xE9.zlk");
         QTest::newRow("only the first of several")
             << QStringList{"kelvarin", "/h/a.zlk", "/h/b.zlk"} << "/h/a.zlk";
     }
@@ -49,6 +60,26 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, document);
         QCOMPARE(documentArgument(arguments, QStringLiteral("/work/here")), document);
+    }
+
+    void aPathKeepsItsBytesThroughText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text"); // as the window holds it
+        QTest::newRow("UTF-8 as it is") << QByteArray("/h/Stra\xC3\x9F" "e \xF0\x9F\x8F\xA0.zlk")
+                                        << QString::fromUtf8("/h/Stra\xC3\x9F" "e \xF0\x9F\x8F\xA0.zlk");
+        QTest::newRow("a stray Latin-1 byte") << QByteArray("/h/caf\xE9.zlk")
+                                              << units(u"/h/caf\xDCE9.zlk");
+        QTest::newRow("a sequence cut short at the end") << QByteArray("/h/a\xE2\x82")
+                                                         << units(u"/h/a\xDCE2\xDC82");
+        QTest::newRow("an overlong slash") << QByteArray("/h/\xC0\xAF") << units(u"/h/\xDCC0\xDCAF");
+        QTest::newRow("an encoded surrogate") << QByteArray("\xED\xB3\xA9")
+                                              << units(u"\xDCED\xDCB3\xDCA9");
+    }
+    void aPathKeepsItsBytesThroughText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(pathFromBytes(bytes), text);
+        QCOMPARE(QByteArray::fromStdString(pathBytes(text)), bytes);
     }
 
     void theExecLineQuotesWhatTheLauncherWouldSplit_data() {

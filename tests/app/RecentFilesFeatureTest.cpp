@@ -2,12 +2,18 @@
 #include "app/RecentFilesFeature.h"
 
 #include "RecordingUi.h"
+#include "app/DesktopIntegration.h"
 #include "app/Features.h"
+#include "app/LocalPath.h"
 #include "app/MainWindow.h"
 #include "app/Menus.h"
+#include "app/SingleInstance.h"
 #include "workspace/DefaultsFile.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -121,6 +127,66 @@ private slots:
         QTRY_COMPARE(f.loanAmount(), 1000.0);
         QCOMPARE(QString::fromStdString(f.ws.state().DocumentFileName), QString::fromStdString(a));
         QCOMPARE(f.captions().value(0), QString::fromStdString("&1 " + a));
+    }
+
+    void aSecondStartsDocumentThatShowsAMessageLeavesTheRunningCopyWhole() {
+        Fixture f;
+        // As a message box does: a nested event loop runs while the message shows, long enough for
+        // the later start to end meanwhile.
+        f.window->uiPort().setMessageFunction([&f](const app::MessageRequest& request) {
+            QEventLoop box;
+            QTimer::singleShot(300, &box, &QEventLoop::quit);
+            box.exec();
+            return f.ui.message(request.text, request.icon, request.buttons, request.caption);
+        });
+        const std::string good = f.document("good.zlk", 1000);
+        f.window->hooks().file.closeDocument();
+        QCOMPARE(f.loanAmount(), 0.0);
+        const QString refused = f.folder.filePath("refused.zlk");
+        QFile file(refused);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a document\r\n");
+        file.close();
+
+        QTemporaryDir lockFolder;
+        app::SingleInstance instance(lockFolder.path());
+        QCOMPARE(instance.start(), app::SingleInstance::Result::First);
+        app::serveLaterStarts(instance, *f.window);
+        const auto handOver = [&](const QString& path) {
+            QProcess later;
+            later.start(KELVARIN_INSTANCE_HELPER,
+                        {lockFolder.path(), "5000", QString::fromLatin1(path.toUtf8().toPercentEncoding("/"))});
+            // Served by this process's event loop, as the running copy serves it.
+            for (int waited = 0; later.state() != QProcess::NotRunning && waited < 10000; waited += 20)
+                QTest::qWait(20);
+            return QString::fromLatin1(later.readAllStandardOutput()).trimmed();
+        };
+
+        QCOMPARE(handOver(f.folder.filePath("missing.zlk")), QString("second"));
+        QTRY_COMPARE(f.ui.messages.size(), 1u);
+        QCOMPARE(handOver(refused), QString("second"));
+        QTRY_COMPARE(f.ui.messages.size(), 2u);
+        QCOMPARE(handOver(QString::fromStdString(good)), QString("second"));
+        QTRY_COMPARE(f.loanAmount(), 1000.0);
+        QCOMPARE(f.ws.state().DocumentFileName, good);
+        QCOMPARE(f.ui.messages.size(), 2u);
+        QTest::qWait(400); // the sockets of the three hand-overs are gone by now
+        QCOMPARE(handOver(QString()), QString("second"));
+    }
+
+    void aDocumentWhoseNameIsNotUtf8OpensFromTheCommandLine() {
+        Fixture f;
+        const std::string name = f.folder.filePath("caf").toStdString() + "\xE9 \xFF.zlk";
+        f.ws.field("edtLA").writeFloat(1000);
+        f.window->session().documents().saveDocument(name);
+        f.window->hooks().file.closeDocument();
+        QCOMPARE(f.loanAmount(), 0.0);
+
+        const char* argv[] = {"kelvarin", name.c_str()};
+        f.feature().openRequested(app::documentArgument(app::commandLineArguments(2, argv), "/"));
+        QCOMPARE(f.ui.messages.size(), 0u);
+        QCOMPARE(f.loanAmount(), 1000.0);
+        QCOMPARE(f.ws.state().DocumentFileName, name);
     }
 
     void aRequestedDocumentThatIsMissingIsReported() {

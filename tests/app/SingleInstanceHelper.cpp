@@ -1,9 +1,11 @@
 // A copy of the program's single-instance check, driven by SingleInstanceTest: arguments are
-// the lock folder, the answer timeout in milliseconds and optionally a document to hand over.
+// the lock folder, the answer timeout in milliseconds and optionally a document to hand over
+// (percent-encoded, so that any bytes can be given).
 // Prints "first", "second", "unanswered" or "unguarded", then ends as the program would (same
 // standard error text, same exit status); a copy that runs prints "open " and the percent-encoded
 // path for each document handed to it, "raised" for each later start, and runs until its
 // standard input closes.
+#include "app/LocalPath.h"
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", text);
         std::fflush(stdout);
     };
-    const QString document = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QString document =
+        argc > 3 ? kelvarin::app::pathFromBytes(QByteArray::fromPercentEncoding(argv[3])) : QString();
     const SingleInstance::Result result = instance.start(argc > 2 ? std::atoi(argv[2]) : 2000, document);
     switch (result) {
     case SingleInstance::Result::First:
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
     if (const auto status = kelvarin::app::endOfStart(result, instance))
         return *status;
     QObject::connect(&instance, &SingleInstance::documentRequested, [&](const QString& path) {
-        say(("open " + path.toUtf8().toPercentEncoding("/ ")).constData());
+        say(("open " + QByteArray::fromStdString(kelvarin::app::pathBytes(path)).toPercentEncoding("/ ")).constData());
     });
     QObject::connect(&instance, &SingleInstance::raiseRequested, [&] { say("raised"); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <memory>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using kelvarin::app::SingleInstance;
@@ -21,10 +23,10 @@ namespace {
 struct Copy {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
 
-    explicit Copy(const QString& folder, int timeoutMs = 5000, const QString& document = {}) {
+    explicit Copy(const QString& folder, int timeoutMs = 5000, const QByteArray& document = {}) {
         QStringList arguments{folder, QString::number(timeoutMs)};
         if (!document.isEmpty())
-            arguments << document;
+            arguments << QString::fromLatin1(document.toPercentEncoding("/"));
         process->start(KELVARIN_INSTANCE_HELPER, arguments);
     }
     ~Copy() {
@@ -75,10 +77,15 @@ private slots:
     void aHalfWrittenLockIsTakenOver();
     void aCleanEndFreesTheLock();
     void aStoppedCopyKeepsTheInstanceAndTheSecondStartSaysWhy();
+    void aRequestItsSenderGaveUpOnIsDropped();
     void anOldLockOfARunningCopyIsNotStale();
     void aSilentSocketWithoutTheLockIsNoRunningCopy();
     void withoutALockTheCopyRunsUnguarded_data();
     void withoutALockTheCopyRunsUnguarded();
+    void aFolderOthersCanUseIsRefused_data();
+    void aFolderOthersCanUseIsRefused();
+    void theDefaultFolderIsPrivate_data();
+    void theDefaultFolderIsPrivate();
 };
 
 void SingleInstanceTest::aSecondStartRaisesTheFirstAndEnds() {
@@ -96,18 +103,20 @@ void SingleInstanceTest::aSecondStartRaisesTheFirstAndEnds() {
 }
 
 void SingleInstanceTest::aSecondStartHandsItsDocumentToTheFirst_data() {
-    QTest::addColumn<QString>("document");
+    QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("shown"); // as the helper prints it, blanks kept
-    QTest::newRow("plain path") << "/home/ann/Elm Street.zlk"
+    QTest::newRow("plain path") << QByteArray("/home/ann/Elm Street.zlk")
                                 << "/home/ann/Elm Street.zlk";
     QTest::newRow("line break, percent sign and non-ASCII letters")
-        << QString::fromUtf8("/h/a\nb 100%/Stra\xC3\x9F"
-                             "e.zlk")
+        << QByteArray("/h/a\nb 100%/Stra\xC3\x9F"
+                      "e.zlk")
         << "/h/a%0Ab 100%25/Stra%C3%9Fe.zlk";
+    QTest::newRow("a name that is not UTF-8 keeps its bytes")
+        << QByteArray("/h/caf\xE9 \xFF\xC3.zlk") << "/h/caf%E9 %FF%C3.zlk";
 }
 
 void SingleInstanceTest::aSecondStartHandsItsDocumentToTheFirst() {
-    QFETCH(QString, document);
+    QFETCH(QByteArray, document);
     QFETCH(QString, shown);
     QTemporaryDir dir;
     Copy first(dir.path());
@@ -198,6 +207,24 @@ void SingleInstanceTest::aStoppedCopyKeepsTheInstanceAndTheSecondStartSaysWhy() 
     QCOMPARE(first.line(), QString("raised"));
 }
 
+void SingleInstanceTest::aRequestItsSenderGaveUpOnIsDropped() {
+    QTemporaryDir dir;
+    Copy first(dir.path());
+    QCOMPARE(first.line(), QString("first"));
+    first.signal(SIGSTOP);
+    Copy gaveUp(dir.path(), 300, "/h/late.zlk");
+    QCOMPARE(gaveUp.line(), QString("unanswered"));
+    QCOMPARE(gaveUp.ended(), 1);
+
+    // Running again, the first copy serves the next start but not the one that ended.
+    first.signal(SIGCONT);
+    Copy next(dir.path());
+    QCOMPARE(next.line(), QString("second"));
+    QCOMPARE(first.line(), QString("raised"));
+    QVERIFY(!first.process->waitForReadyRead(300));
+    QCOMPARE(first.process->readAllStandardOutput(), QByteArray());
+}
+
 void SingleInstanceTest::anOldLockOfARunningCopyIsNotStale() {
     QTemporaryDir dir;
     Copy first(dir.path());
@@ -245,6 +272,76 @@ void SingleInstanceTest::withoutALockTheCopyRunsUnguarded() {
                             "copy cannot be prevented; starting anyway.")
                  .arg(path)
                  .arg(::getuid()));
+}
+
+void SingleInstanceTest::aFolderOthersCanUseIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("open to other users") << "mode 777" << "is open to other users (mode 777)";
+    QTest::newRow("readable by the group") << "mode 750" << "is open to other users (mode 750)";
+    QTest::newRow("a symbolic link to a private folder") << "link" << "is a symbolic link";
+    QTest::newRow("another user's") << "owner" << "belongs to another user";
+}
+
+void SingleInstanceTest::aFolderOthersCanUseIsRefused() {
+    // Another user could hold the lock there to block every start, or read the documents handed over.
+    QFETCH(QString, kind);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    QString folder = dir.filePath("lock");
+    QVERIFY(QDir().mkdir(folder));
+    if (kind.startsWith("mode"))
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), kind.mid(5).toUInt(nullptr, 8)), 0);
+    if (kind == "link") {
+        folder = dir.filePath("link");
+        QVERIFY(QFile::link(dir.filePath("lock"), folder));
+    }
+    if (kind == "owner") {
+        if (::getuid() != 0)
+            QSKIP("giving the folder to another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    }
+    Copy copy(folder);
+    QCOMPARE(copy.line(), QString("unguarded"));
+    QCOMPARE(copy.errorLine(), QStringLiteral("Kelvarin: the folder %1 %2, so it cannot hold the lock safely "
+                                              "and a second copy cannot be prevented; starting anyway.")
+                                   .arg(folder, fault));
+    QVERIFY(QDir(dir.filePath("lock")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void SingleInstanceTest::theDefaultFolderIsPrivate_data() {
+    QTest::addColumn<QString>("runtime"); // "private" or "open": a folder made so; else as given
+    QTest::addColumn<bool>("runtimeTaken");
+    QTest::newRow("the runtime folder when private") << "private" << true;
+    QTest::newRow("no runtime folder") << "" << false;
+    QTest::newRow("a runtime folder open to others") << "open" << false;
+    QTest::newRow("a relative runtime folder") << "run" << false;
+    QTest::newRow("a missing runtime folder") << "/no/such/runtime" << false;
+}
+
+void SingleInstanceTest::theDefaultFolderIsPrivate() {
+    QFETCH(QString, runtime);
+    QFETCH(bool, runtimeTaken);
+    QTemporaryDir dir;
+    const QString temporary = dir.filePath("tmp");
+    QVERIFY(QDir().mkdir(temporary));
+    QVERIFY(::chmod(QFile::encodeName(temporary).constData(), 01777) == 0);
+    if (runtime == "private" || runtime == "open") {
+        const QString made = dir.filePath(runtime);
+        QVERIFY(QDir().mkdir(made));
+        QVERIFY(::chmod(QFile::encodeName(made).constData(), runtime == "open" ? 0755 : 0700) == 0);
+        runtime = made;
+    }
+    const QString folder = SingleInstance::privateFolder(runtime, temporary);
+    QCOMPARE(folder, runtimeTaken ? runtime : temporary + QStringLiteral("/kelvarin-%1").arg(::getuid()));
+    QFileInfo info(folder);
+    QVERIFY(info.isDir());
+    QCOMPARE(info.ownerId(), ::getuid());
+    QCOMPARE(info.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                    QFile::WriteUser | QFile::ExeUser),
+             QFile::Permissions());
+    Copy copy(folder);
+    QCOMPARE(copy.line(), QString("first"));
 }
 
 KELVARIN_GUI_TEST(SingleInstanceTest)

@@ -20,6 +20,14 @@ HttpTransfer::HttpTransfer(Options options, QObject* parent)
     m_timer.setInterval(m_options.timeout);
     connect(&m_timer, &QTimer::timeout, this,
             [this] { abort(QString::fromStdString(timeoutError(m_options.timeout))); });
+    m_headerTimer.setSingleShot(true);
+    m_headerTimer.setInterval(m_options.headerDeadline);
+    connect(&m_headerTimer, &QTimer::timeout, this,
+            [this] { abort(QString::fromStdString(deadlineError(m_options.headerDeadline))); });
+    m_deadlineTimer.setSingleShot(true);
+    m_deadlineTimer.setInterval(m_options.deadline);
+    connect(&m_deadlineTimer, &QTimer::timeout, this,
+            [this] { abort(QString::fromStdString(deadlineError(m_options.deadline))); });
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -35,6 +43,7 @@ void HttpTransfer::start(const QString& address) {
         finish(QStringLiteral("Refused an address that is not https: %1").arg(address));
         return;
     }
+    m_deadlineTimer.start();
     get(QUrl(address));
 }
 
@@ -55,10 +64,13 @@ void HttpTransfer::get(const QUrl& url) {
     m_received = 0;
     m_total = -1;
     m_reply = m_options.manager->get(request);
+    // Reading pauses while this much waits unread, so a fast server cannot fill the memory.
+    m_reply->setReadBufferSize(m_options.readBufferBytes);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
     m_timer.start();
+    m_headerTimer.start();
 }
 
 bool HttpTransfer::isRedirect() const {
@@ -67,14 +79,34 @@ bool HttpTransfer::isRedirect() const {
 
 void HttpTransfer::onMetaData() {
     m_timer.start();
+    m_headerTimer.stop();
     m_status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (isRedirect())
         return;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_total = length.isValid() ? length.toLongLong() : -1;
-    if (!m_options.sink && m_total > m_options.memoryLimit)
-        abort(QString::fromStdString(tooLargeError(m_options.memoryLimit)));
+    if (m_total > m_options.sizeLimit)
+        abort(QString::fromStdString(tooLargeError(m_options.sizeLimit)));
+}
+
+// Keeps a block of the answer; false when the transfer has ended over it.
+bool HttpTransfer::take(const QByteArray& block) {
+    m_received += block.size();
+    if (m_received > m_options.sizeLimit) {
+        abort(QString::fromStdString(tooLargeError(m_options.sizeLimit)));
+        return false;
+    }
+    if (m_options.sink) {
+        if (m_options.sink->write(block) != block.size()) {
+            abort(QStringLiteral("Can not write the file: %1").arg(m_options.sink->errorString()));
+            return false;
+        }
+    } else {
+        m_body += block;
+    }
+    emit progress(m_received, m_total);
+    return true;
 }
 
 void HttpTransfer::onReadyRead() {
@@ -82,20 +114,7 @@ void HttpTransfer::onReadyRead() {
     const QByteArray block = m_reply->readAll();
     if (isRedirect())
         return; // the body of a redirect is not the answer
-    m_received += block.size();
-    if (m_options.sink) {
-        if (m_options.sink->write(block) != block.size()) {
-            abort(QStringLiteral("Can not write the file: %1").arg(m_options.sink->errorString()));
-            return;
-        }
-    } else {
-        if (m_received > m_options.memoryLimit) {
-            abort(QString::fromStdString(tooLargeError(m_options.memoryLimit)));
-            return;
-        }
-        m_body += block;
-    }
-    emit progress(m_received, m_total);
+    take(block);
 }
 
 void HttpTransfer::onFinished() {
@@ -121,22 +140,9 @@ void HttpTransfer::onFinished() {
         finish(reply->errorString());
         return;
     }
-    if (const QByteArray rest = reply->readAll(); !rest.isEmpty()) {
-        // Anything left unread by readyRead (it arrives with finished on a closed connection).
-        m_received += rest.size();
-        if (m_options.sink) {
-            if (m_options.sink->write(rest) != rest.size()) {
-                finish(QStringLiteral("Can not write the file: %1").arg(m_options.sink->errorString()));
-                return;
-            }
-        } else if (m_received > m_options.memoryLimit) {
-            finish(QString::fromStdString(tooLargeError(m_options.memoryLimit)));
-            return;
-        } else {
-            m_body += rest;
-        }
-        emit progress(m_received, m_total);
-    }
+    // Anything left unread by readyRead (it arrives with finished on a closed connection).
+    if (const QByteArray rest = reply->readAll(); !rest.isEmpty() && !take(rest))
+        return;
     finish({});
 }
 
@@ -154,6 +160,8 @@ void HttpTransfer::abort(const QString& error) {
 
 void HttpTransfer::finish(const QString& error) {
     m_timer.stop();
+    m_headerTimer.stop();
+    m_deadlineTimer.stop();
     m_finished = true;
     m_error = error;
     if (!error.isEmpty())

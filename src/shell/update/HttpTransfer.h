@@ -17,9 +17,11 @@ class QNetworkReply;
 
 namespace kelvarin::shell::update {
 
-// One GET over https, its body into memory (up to a limit) or into a device. HTTP redirects are
-// followed here, counted by the caller's guard together with the redirect tags, and only to
-// https. TLS errors end the request; nothing is ever ignored. No progress for `timeout` ends it.
+// One GET over https, its body into memory or into a device, up to sizeLimit either way. HTTP
+// redirects are followed here, counted by the caller's guard together with the redirect tags, and
+// only to https. TLS errors end the request; nothing is ever ignored. No progress for `timeout`
+// ends it, and so do headers not complete by `headerDeadline` and an answer not complete by
+// `deadline` (both counted from start()). The client holds at most readBufferBytes unread.
 class HttpTransfer : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +30,11 @@ public:
         RedirectGuard* redirects = nullptr;
         QList<QSslCertificate> extraCaCertificates; // trusted besides the system's
         std::chrono::milliseconds timeout = kTransferTimeout;
-        std::int64_t memoryLimit = kMaxPageBytes; // for the memory body
-        QIODevice* sink = nullptr;                // nullptr: the body goes into memory
+        std::int64_t sizeLimit = kMaxPageBytes;
+        QIODevice* sink = nullptr; // nullptr: the body goes into memory
+        std::chrono::milliseconds headerDeadline = TransferLimits{}.headerDeadline;
+        std::chrono::milliseconds deadline = TransferLimits{}.pageDeadline;
+        std::int64_t readBufferBytes = kReadBufferBytes;
     };
 
     explicit HttpTransfer(Options options, QObject* parent = nullptr);
@@ -60,10 +65,13 @@ private:
     void onFinished();
     void finish(const QString& error);
     bool isRedirect() const;
+    bool take(const QByteArray& block);
 
     Options m_options;
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
+    QTimer m_headerTimer;
+    QTimer m_deadlineTimer;
     QByteArray m_body;
     QString m_error;
     QString m_reason;

@@ -129,7 +129,8 @@ TWebFileInfo::Fetch TWebFileInfo::run(HttpTransfer& transfer, const std::string&
 }
 
 TWebFileInfo::Fetch TWebFileInfo::fetchToMemory(const std::string& address, const QString& waitLine) {
-    HttpTransfer transfer({&manager(), &m_redirects, m_extraCa, m_timeout, kMaxPageBytes, nullptr});
+    HttpTransfer transfer({&manager(), &m_redirects, m_extraCa, m_limits.stall, m_limits.pageBytes, nullptr,
+                           m_limits.headerDeadline, m_limits.pageDeadline, kReadBufferBytes});
     WaitWindow window(waitLine, UIFont);
     emit waitWindowOpened(&window);
     return run(transfer, address, window);
@@ -240,7 +241,7 @@ bool TWebFileInfo::DownloadTo(const std::string& path) {
         m_lastError = "The product page gives no download address";
         return false;
     }
-    if (!downloadFile(m_product.DownloadURL, target, QStringLiteral("Downloading Update")))
+    if (!downloadFile(m_product.DownloadURL, target, QStringLiteral("Downloading Update"), true))
         return false;
     m_downloaded = target;
     return true;
@@ -248,7 +249,9 @@ bool TWebFileInfo::DownloadTo(const std::string& path) {
 
 // The file is written beside the target under a temporary name and renamed into place only when
 // complete, so a failed or cancelled download never leaves a half file under the chosen name.
-bool TWebFileInfo::downloadFile(const std::string& address, const QString& target, const QString& line) {
+// An update may be as large as the download limit; anything else (a readme) as a page.
+bool TWebFileInfo::downloadFile(const std::string& address, const QString& target, const QString& line,
+                                bool update) {
     m_lastError.clear();
     m_redirects.reset();
     QSaveFile file(target);
@@ -257,7 +260,9 @@ bool TWebFileInfo::downloadFile(const std::string& address, const QString& targe
             QStringLiteral("Can not create the file %1: %2").arg(target, file.errorString()).toStdString();
         return false;
     }
-    HttpTransfer transfer({&manager(), &m_redirects, m_extraCa, m_timeout, kMaxPageBytes, &file});
+    HttpTransfer transfer({&manager(), &m_redirects, m_extraCa, m_limits.stall,
+                           update ? m_limits.downloadBytes : m_limits.pageBytes, &file, m_limits.headerDeadline,
+                           update ? m_limits.downloadDeadline : m_limits.pageDeadline, kReadBufferBytes});
     TWebDlProgress window(line, UIFont);
     connect(&transfer, &HttpTransfer::progress, &window, &TWebDlProgress::showProgress);
     emit progressWindowOpened(&window);
@@ -286,13 +291,13 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
     if (ask && show(askViewReadMe(CurrentVersion, m_product.ProductVersion)) != MessageAnswer::Yes)
         return false;
     if (!m_product.ProductReadMeExt.empty()) {
-        // A private folder (mode 0700) of our own, not a guessable name in the shared /tmp.
+        // A private folder (mode 0700) of our own, not a guessable name in the shared /tmp. The
+        // name is ours too: the server's (".desktop", ".sh") would choose the desktop's handler.
         if (!m_readMeFolder || !m_readMeFolder->isValid())
             m_readMeFolder = std::make_unique<QTemporaryDir>();
-        const QString file =
-            m_readMeFolder->filePath(QString::fromStdString(localFileName(m_product.ProductReadMeExt)));
+        const QString file = m_readMeFolder->filePath(QString::fromLatin1(kReadMeFileName));
         if (m_readMeFolder->isValid() &&
-            downloadFile(m_product.ProductReadMeExt, file, QStringLiteral("Downloading ReadMe")) &&
+            downloadFile(m_product.ProductReadMeExt, file, QStringLiteral("Downloading ReadMe"), false) &&
             m_desktop.openFile(file))
             return true;
         show(cannotStartProgram());

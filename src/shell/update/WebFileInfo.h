@@ -79,7 +79,10 @@ public:
     // Trusted besides the system's certificate authorities (a private deployment, the tests).
     void setExtraCaCertificates(QList<QSslCertificate> certificates) { m_extraCa = std::move(certificates); }
     // No progress for this long ends a request.
-    void setTransferTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    void setTransferTimeout(std::chrono::milliseconds timeout) { m_limits.stall = timeout; }
+    // Sizes and deadlines of every transfer (the defaults of TransferLimits in the program).
+    void setTransferLimits(const TransferLimits& limits) { m_limits = limits; }
+    const TransferLimits& transferLimits() const { return m_limits; }
 
     const ProductFields& product() const { return m_product; }
     const std::string& LastError() const { return m_lastError; }
@@ -112,7 +115,7 @@ private:
 
     bool runGetInfo();
     Fetch fetchToMemory(const std::string& address, const QString& waitLine);
-    bool downloadFile(const std::string& address, const QString& target, const QString& line);
+    bool downloadFile(const std::string& address, const QString& target, const QString& line, bool update);
     Fetch run(HttpTransfer& transfer, const std::string& address, QDialog& window);
     QNetworkAccessManager& manager();
     workspace::MessageAnswer show(const UpdateMessage& message);
@@ -126,7 +129,7 @@ private:
     bool m_exitRequested = false;
     RedirectGuard m_redirects;
     QList<QSslCertificate> m_extraCa;
-    std::chrono::milliseconds m_timeout = kTransferTimeout;
+    TransferLimits m_limits;
     QNetworkAccessManager* m_manager = nullptr;
     std::unique_ptr<QTemporaryDir> m_readMeFolder;
     QString m_downloaded;

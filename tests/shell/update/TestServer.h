@@ -12,6 +12,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QStringList>
+#include <QTimer>
 #include <utility>
 
 namespace kelvarin::shell::update::test {
@@ -50,6 +51,8 @@ public:
         bool sendLength = true;
         bool stall = false;        // never answer
         qsizetype stallAfter = -1; // send this many body bytes, then nothing more
+        QByteArray trickle;        // after the head, this every 20 ms for ever (the body never ends)
+        bool endlessHeaders = false; // the status line, then a header line every 20 ms for ever
     };
 
     TestServer() {
@@ -101,18 +104,33 @@ private:
         if (a.stall)
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " " + a.reason + "\r\n";
+        if (a.endlessHeaders) {
+            socket->write(head);
+            sendForEver(socket, "X-Filler: " + QByteArray(1000, 'x') + "\r\n");
+            return;
+        }
         for (const auto& [name, value] : a.headers)
             head += name + ": " + value + "\r\n";
         if (a.sendLength)
             head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
+        if (!a.trickle.isEmpty()) {
+            sendForEver(socket, a.trickle);
+            return;
+        }
         if (a.stallAfter >= 0) {
             socket->write(a.body.left(a.stallAfter));
             return;
         }
         socket->write(a.body);
         socket->disconnectFromHost();
+    }
+
+    void sendForEver(QTcpSocket* socket, const QByteArray& piece) {
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, piece] { socket->write(piece); });
+        timer->start(20);
     }
 
     QSslServer m_server;

@@ -474,7 +474,7 @@ private slots:
             "file?");
         QCOMPARE(f.desktop.opened.size(), 1);
         const QFileInfo opened(f.desktop.opened.front());
-        QCOMPARE(opened.fileName(), "readme.html");
+        QCOMPARE(opened.fileName(), "ReadMe.txt");
         QCOMPARE(f.desktop.openedContents.front(), QByteArray("<p>What is new</p>"));
         QVERIFY(opened.absolutePath() != QDir::tempPath());
         QCOMPARE(QFile::permissions(opened.absolutePath()) & (QFile::ReadGroup | QFile::ReadOther), 0);
@@ -485,6 +485,105 @@ private slots:
         QVERIFY(f.info.ShowReadMe(true));
         QCOMPARE(f.ui.messages.back().caption, "Error");
         QCOMPARE(f.desktop.readMes, QStringList{"What is new in 2.2"});
+    }
+
+    // The server's name for the file must not pick the desktop's handler (a ".desktop" file would
+    // reach the launcher): it is saved under a name of ours and opened as text.
+    void readMeFileIsOpenedAsTextWhateverTheServerCallsIt_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a desktop entry") << "/notes/Kelvarin.desktop";
+        QTest::newRow("a shell script") << "/notes/install.sh";
+        QTest::newRow("a page") << "/notes/readme.html";
+    }
+    void readMeFileIsOpenedAsTextWhateverTheServerCallsIt() {
+        QFETCH(QString, path);
+        Fixture f;
+        f.server.page("/zelk.htm", productPage("2.2.00", {}, tag("readmeext", f.server.url(path))));
+        f.server.page(path, "[Desktop Entry]\nExec=sh -c 'touch /tmp/owned'\n");
+        f.info.infoTags.ReadMeExtTag = "readmeext";
+        QVERIFY(f.info.ShowReadMe(false));
+        QCOMPARE(f.desktop.opened.size(), 1);
+        QCOMPARE(QFileInfo(f.desktop.opened.front()).fileName(), "ReadMe.txt");
+        QCOMPARE(f.desktop.openedContents.front(), QByteArray("[Desktop Entry]\nExec=sh -c 'touch /tmp/owned'\n"));
+    }
+
+    // Every transfer has an end: a size cap (the download's larger than the page's), the stall
+    // timeout and deadlines from its start that a trickling server cannot push back.
+    void transfersEndAtTheirLimits_data() {
+        QTest::addColumn<QString>("what");   // "page" or "download"
+        QTest::addColumn<QString>("answer"); // how the server misbehaves
+        QTest::addColumn<QString>("limit");  // the one limit set short: "header", "page", "download", "size"
+        QTest::addColumn<QString>("error");  // LastError
+        QTest::newRow("download over the cap, announced")
+            << "download" << "large" << "size" << "The answer is larger than 65,536 bytes";
+        QTest::newRow("download over the cap, no length")
+            << "download" << "large no length" << "size" << "The answer is larger than 65,536 bytes";
+        QTest::newRow("download body that trickles")
+            << "download" << "trickle" << "download" << "The transfer did not end within 700 milliseconds";
+        QTest::newRow("page body that trickles")
+            << "page" << "trickle" << "page" << "The transfer did not end within 500 milliseconds";
+        QTest::newRow("page headers without end")
+            << "page" << "endless headers" << "header" << "The transfer did not end within 300 milliseconds";
+        QTest::newRow("download headers without end")
+            << "download" << "endless headers" << "header" << "The transfer did not end within 300 milliseconds";
+    }
+    void transfersEndAtTheirLimits() {
+        QFETCH(QString, what);
+        QFETCH(QString, answer);
+        QFETCH(QString, limit);
+        QFETCH(QString, error);
+        Fixture f;
+        // Only the limit under test is short, so that a slow machine cannot make another one end
+        // the transfer first.
+        using std::chrono::milliseconds;
+        TransferLimits limits;
+        limits.stall = limits.headerDeadline = limits.pageDeadline = limits.downloadDeadline = milliseconds(20'000);
+        if (limit == "header")
+            limits.headerDeadline = milliseconds(300);
+        if (limit == "page")
+            limits.pageDeadline = milliseconds(500);
+        if (limit == "download")
+            limits.downloadDeadline = milliseconds(700);
+        limits.downloadBytes = 65'536;
+        f.info.setTransferLimits(limits);
+
+        TestServer::Answer bad = TestServer::Answer::reply(200, "OK", bytes(100'000));
+        bad.sendLength = answer != "large no length";
+        if (answer == "trickle") {
+            bad.body = bytes(10'000);
+            bad.trickle = "x";
+        }
+        bad.endlessHeaders = answer == "endless headers";
+        const QString page = "/zelk.htm";
+        const QString download = "/files/zelk22.exe";
+        if (what == "page") {
+            f.server.set(page, bad);
+        } else {
+            f.server.page(page, productPage("2.2.00", f.server.url(download).toLatin1()));
+            f.server.set(download, bad);
+        }
+        f.desktop.save = UpdateDesktop::SaveChoice{f.path("update.EXE"), 0};
+        f.ui.answers = {MessageAnswer::Yes};
+        f.info.setOptions({true, false, false, false, false});
+
+        QVERIFY(!f.info.Execute());
+        QCOMPARE(QString::fromStdString(f.info.LastError()), error);
+        QVERIFY(filesIn(f.folder.path()).isEmpty());
+    }
+
+    void aDownloadUnderTheCapButOverThePageCapSucceeds() {
+        Fixture f;
+        TransferLimits limits;
+        limits.pageBytes = 16'384;
+        limits.downloadBytes = 65'536;
+        f.info.setTransferLimits(limits);
+        f.server.page("/zelk.htm", productPage("2.2.00", f.server.url("/files/zelk22.exe").toLatin1()));
+        f.server.page("/files/zelk22.exe", bytes(65'536));
+        f.desktop.save = UpdateDesktop::SaveChoice{f.path("update.EXE"), 0};
+        f.ui.answers = {MessageAnswer::Yes};
+        f.info.setOptions({true, false, false, false, false});
+        QVERIFY(f.info.Execute());
+        QCOMPARE(test::readAll(f.path("update.EXE")), bytes(65'536));
     }
 
     void wizardShowsTheCheck_data() {

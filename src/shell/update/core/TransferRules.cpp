@@ -43,6 +43,13 @@ std::string timeoutError(std::chrono::milliseconds timeout) {
     return "No answer from the server for " + std::to_string(timeout.count()) + " milliseconds";
 }
 
+std::string deadlineError(std::chrono::milliseconds deadline) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline).count();
+    if (seconds >= 1)
+        return "The transfer did not end within " + std::to_string(seconds) + " seconds";
+    return "The transfer did not end within " + std::to_string(deadline.count()) + " milliseconds";
+}
+
 std::string cancelledError() {
     return "Cancelled by the user";
 }
