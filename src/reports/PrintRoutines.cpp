@@ -180,23 +180,24 @@ void fillHomeSellersProceeds(Filler& f) {
     f.set("lblTransferTaxes", f.general("edtHSPTransferTaxPercent", 10) + "%");
 }
 
-void fillPrepayment(Filler& f, const PageTexts& texts) {
+void fillPrepayment(Filler& f) {
     f.common("Mortgage Prepayment Calculation");
+    // The sentence follows the page's prepayment mode: 0 single, 1 range, 2 all, -1 none chosen.
     std::string sentence;
-    if (texts.prepaymentMode) {
-        const std::string amount = f.currency("edtPPCExtraAmount", 10);
-        switch (*texts.prepaymentMode) {
-        case PrepaymentMode::AllPayments:
-            sentence = amount + ", applied to all payments,";
-            break;
-        case PrepaymentMode::OnePayment:
-            sentence = amount + ", applied to payment " + f.general("edtPPCFromPmt") + ",";
-            break;
-        case PrepaymentMode::RangeOfPayments:
-            sentence = amount + ", applied to payments " + f.general("edtPPCFromPmt") + " through " +
-                       f.general("edtPPCToPmt") + ",";
-            break;
-        }
+    const std::string amount = f.currency("edtPPCExtraAmount", 10);
+    switch (f.ws().choice("rgPPCPrepayments").index) {
+    case 0:
+        sentence = amount + ", applied to payment " + f.general("edtPPCFromPmt") + ",";
+        break;
+    case 1:
+        sentence = amount + ", applied to payments " + f.general("edtPPCFromPmt") + " through " +
+                   f.general("edtPPCToPmt") + ",";
+        break;
+    case 2:
+        sentence = amount + ", applied to all payments,";
+        break;
+    default:
+        break;
     }
     f.set("lblPrepayDetails", sentence);
     f.set("lblAmountBorrowed", f.currency("edtPPCAmountBorrowed", 10));
@@ -402,7 +403,7 @@ void fillReport(ReportId id, ReportTemplate& report, const Workspace& ws, const 
     case ReportId::HomeSellersProceeds:
         return fillHomeSellersProceeds(f);
     case ReportId::PrepaymentCalculator:
-        return fillPrepayment(f, texts);
+        return fillPrepayment(f);
     case ReportId::EstimatedClosingCosts:
         return fillClosingCosts(f);
     case ReportId::BiweeklyPayments:

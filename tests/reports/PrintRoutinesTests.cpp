@@ -224,7 +224,7 @@ TEST_F(ClosingCostsReport, BuyerPaidTotalBelowZeroUsesTheNegativePattern) {
 
 struct SentenceCase {
     const char* name;
-    std::optional<PrepaymentMode> mode;
+    int mode; // the page's rgPPCPrepayments index
     const char* sentence;
 };
 
@@ -236,22 +236,21 @@ TEST_P(PrepaymentSentence, EndsWithAComma) {
     put(ws, "edtPPCFromPmt", 12);
     put(ws, "edtPPCToPmt", 24);
     put(ws, "edtPPCInterest", 7.25);
+    ws.choice("rgPPCPrepayments").index = GetParam().mode;
     ReportSet reports;
-    PageTexts texts;
-    texts.prepaymentMode = GetParam().mode;
-    fillReport(ReportId::PrepaymentCalculator, reports[ReportId::PrepaymentCalculator], ws, texts);
+    fillReport(ReportId::PrepaymentCalculator, reports[ReportId::PrepaymentCalculator], ws, PageTexts{});
     EXPECT_EQ(reports[ReportId::PrepaymentCalculator].text("lblPrepayDetails"), GetParam().sentence);
     EXPECT_EQ(reports[ReportId::PrepaymentCalculator].text("lblInterestRate"), "7.250%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrepaymentSentence,
-                         ::testing::Values(SentenceCase{"AllPayments", PrepaymentMode::AllPayments,
+                         ::testing::Values(SentenceCase{"AllPayments", 2,
                                                         "$100.00, applied to all payments,"},
-                                           SentenceCase{"OnePayment", PrepaymentMode::OnePayment,
+                                           SentenceCase{"OnePayment", 0,
                                                         "$100.00, applied to payment 12,"},
-                                           SentenceCase{"Range", PrepaymentMode::RangeOfPayments,
+                                           SentenceCase{"Range", 1,
                                                         "$100.00, applied to payments 12 through 24,"},
-                                           SentenceCase{"NoneSelected", std::nullopt, ""}),
+                                           SentenceCase{"NoneSelected", -1, ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // --- Biweekly and rent versus buy: precision of rates -------------------------------------------
@@ -301,7 +300,7 @@ TEST_P(LoanSpreadReport, ModeChoosesTitleStepsAndPairs) {
     ws.choice("rgCalculate").index = GetParam().mode;
     ReportSet reports;
     fillReport(ReportId::LoanSpreadChart, reports[ReportId::LoanSpreadChart], ws,
-               PageTexts{"$500", "1/2%", "$75", std::nullopt});
+               PageTexts{"$500", "1/2%", "$75"});
     expectTexts(reports[ReportId::LoanSpreadChart], GetParam().expected);
     expectTexts(reports[ReportId::LoanSpreadChart],
                 {{"lblInterestPaid", "$183,212.00"}, {"lblTotalPaid", "$283,212.00"}});
