@@ -53,6 +53,9 @@ bool scheduleComputed(const Workspace& ws) {
     return grid.rowCount() > 1 && grid.colCount() > 0 && grid.cell(0, 1) == "1";
 }
 
+constexpr std::string_view kMonthlyTitle = "Loan Amortization Schedule - Monthly";
+constexpr std::string_view kAnnualTitle = "Loan Amortization Schedule - Annual";
+
 void fillSchedule(Filler& f, std::string_view title) {
     if (!scheduleComputed(f.ws()))
         return;
@@ -391,9 +394,9 @@ void fillReport(ReportId id, ReportTemplate& report, const Workspace& ws, const 
     Filler f(report, ws);
     switch (id) {
     case ReportId::AmortMonthly:
-        return fillSchedule(f, "Loan Amortization Schedule - Monthly");
+        return fillSchedule(f, kMonthlyTitle);
     case ReportId::AmortAnnual:
-        return fillSchedule(f, "Loan Amortization Schedule - Annual");
+        return fillSchedule(f, kAnnualTitle);
     case ReportId::LoanSpreadChart:
         return fillLoanSpread(f, texts);
     case ReportId::MortgageQualifier:
@@ -418,7 +421,14 @@ LaidOutDocument buildReport(ReportId id, const ReportTemplate& report, const Wor
     if (isSinglePage(id))
         return buildSinglePageReport(report, measurer);
     GridRows rows(ws.grid(gridOf(id)));
-    return buildReport(report, &rows, measurer);
+    LaidOutDocument doc = buildReport(report, &rows, measurer);
+    // A schedule printed before anything was computed still shows the template's placeholder
+    // title; the document is titled with the schedule's name all the same.
+    if (doc.title == report.name() && id == ReportId::AmortMonthly)
+        doc.title = kMonthlyTitle;
+    else if (doc.title == report.name() && id == ReportId::AmortAnnual)
+        doc.title = kAnnualTitle;
+    return doc;
 }
 
 std::optional<LaidOutDocument> printShownPage(ReportSet& reports, const Workspace& ws, const PageTexts& texts,

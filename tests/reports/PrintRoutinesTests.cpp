@@ -394,6 +394,10 @@ TEST_F(ScheduleReports, EmptyScheduleMarkerKeepsTheInitialTexts) {
         buildReport(ReportId::AmortMonthly, reports[ReportId::AmortMonthly], ws, FixedWidthMeasurer{});
     EXPECT_EQ(doc.pages.size(), 1u);
     EXPECT_EQ(doc.pages.front().frames.size(), 16u);
+    // The document's title is the schedule's name, not the placeholder the page shows.
+    EXPECT_EQ(doc.title, "Loan Amortization Schedule - Monthly");
+    EXPECT_EQ(buildReport(ReportId::AmortAnnual, reports[ReportId::AmortAnnual], ws, FixedWidthMeasurer{}).title,
+              "Loan Amortization Schedule - Annual");
 }
 
 TEST_F(ScheduleReports, TextsOfTheLastPreviewStay) {
