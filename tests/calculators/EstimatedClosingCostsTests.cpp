@@ -716,7 +716,7 @@ TEST_F(PanelsTest, FailedSaveIsReportedAndThePanelStillCloses) {
 TEST_F(PanelsTest, FeeThatIsNotANumberLeavesThePanelOpenAndTheFieldsAlone) {
     writeFile("[ClosingCosts]\r\nCreditReport=abc\r\n");
     resetTo(1);
-    EXPECT_THROW(page.btnCalcClosingClick(), std::runtime_error);
+    EXPECT_THROW(page.btnCalcClosingClick(), workspace::ConversionError);
     EXPECT_TRUE(panelOpen("pnlClosing"));
     EXPECT_FALSE(ws.control("btnCalcEscrows").enabled());
     EXPECT_EQ(shown("edtAF"), "$275.00");
