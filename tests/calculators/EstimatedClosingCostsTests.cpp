@@ -4,6 +4,8 @@
 #include "loanmath/Numeric.h"
 #include "support/PageDriver.h"
 #include "support/RecordingUi.h"
+#include "support/Unprivileged.h"
+#include "workspace/CurrencyText.h"
 #include "workspace/DefaultsFile.h"
 #include "workspace/HeldValues.h"
 #include "workspace/ValueSets.h"
@@ -689,8 +691,9 @@ TEST_F(PanelsTest, ReadOnlyFileIsReportedAndLeftWhole) {
     const std::string before = "[ClosingCosts]\r\nAppraisalFee=410\r\n";
     writeFile(before);
     fs::permissions(folder / "ZELK.INI", fs::perms::owner_read);
-    if (std::ofstream(folder / "ZELK.INI", std::ios::app))
-        GTEST_SKIP() << "permissions do not restrict this user (root)";
+    const testing::UnprivilegedScope ordinaryUser(folder);
+    ASSERT_TRUE(ordinaryUser.ok());
+    ASSERT_FALSE(std::ofstream(folder / "ZELK.INI", std::ios::app));
     click("btnCalcClosing");
     type("edtAF", "999");
     click("btnClosePnlClosing");
