@@ -42,8 +42,7 @@ class SampleReport : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleReport, FilledFromTheSampleValues) {
     const SampleCase& c = GetParam();
     Workspace ws;
-    if (workspace::valueSetOf(c.page).empty())
-        GTEST_SKIP() << c.page << " has no sample set in this build";
+    ASSERT_FALSE(workspace::valueSetOf(c.page).empty()) << c.page << " has no sample set";
     workspace::writeValueSet(ws, c.page, 1);
     ws.addControl({"lblSell", "If you sell in 240 months,"});
     ReportSet reports;
