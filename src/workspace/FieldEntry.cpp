@@ -25,20 +25,26 @@ std::optional<TypedEdit> typeKey(const ValueField& field, std::u32string_view te
     std::size_t caret = selectionStart;
 
     if (ch != U' ') {
-        // The padding blanks are no part of the number: drop them, the caret kept inside.
+        // The padding blanks are no part of the number: drop them. A caret outside the digits
+        // (in the padding, before the sign or the currency sign, after the '%') moves to the
+        // nearer end of the digits.
         const std::size_t first = rest.find_first_not_of(U' ');
         if (first == std::u32string::npos) {
             rest.clear();
             caret = 0;
         } else {
             const std::size_t end = rest.find_last_not_of(U' ') + 1;
-            // A literal after the number ('%') stays after it.
-            std::size_t numberEnd = end;
+            const std::u32string& sign = field.regional().currencySign;
             const std::u32string_view picture = field.mask().picture;
-            while (numberEnd > first && isLiteralPosition(rest[numberEnd - 1]) &&
-                   picture.find(rest[numberEnd - 1]) != std::u32string_view::npos)
-                --numberEnd;
-            caret = std::clamp(caret, first, numberEnd) - first;
+            std::size_t digitsBegin = first;
+            while (digitsBegin < end && (rest[digitsBegin] == U'-' || rest[digitsBegin] == U' ' ||
+                                         sign.find(rest[digitsBegin]) != std::u32string::npos))
+                ++digitsBegin;
+            std::size_t digitsEnd = end;
+            while (digitsEnd > digitsBegin && isLiteralPosition(rest[digitsEnd - 1]) &&
+                   picture.find(rest[digitsEnd - 1]) != std::u32string_view::npos)
+                --digitsEnd;
+            caret = std::clamp(caret, digitsBegin, digitsEnd) - first;
             rest = rest.substr(first, end - first);
         }
     }

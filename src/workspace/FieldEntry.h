@@ -22,10 +22,11 @@ struct TypedEdit {
 
 // One key typed into `text` with [selectionStart, selectionStart + selectionLength) selected and
 // the caret at its end (length 0: just the caret). The key goes into the number where the caret
-// is: a caret in the padding blanks around the number (a click into the blank part, Home, End)
-// counts as standing at the number's near end, and the padding is dropped, so "    45" with the
-// caret at 0 and '9' gives "945". A typed blank is inserted as it is. nullopt when the field does
-// not take the key or the result would be wider than the mask.
+// is: a caret outside the digits (in the padding blanks after a click into the blank part, Home
+// or End, before the currency sign, after the '%') counts as standing at the digits' near end,
+// and the padding is dropped, so "    45" with the caret at 0 and '9' gives "945". A typed blank
+// is inserted as it is. nullopt when the field does not take the key or the result would be
+// wider than the mask.
 std::optional<TypedEdit> typeKey(const ValueField& field, std::u32string_view text, std::size_t selectionStart,
                                  std::size_t selectionLength, char32_t key);
 

@@ -214,6 +214,7 @@ void MaskedEditTest::typingGoesIntoTheNumberWhereverTheCaretIs_data() {
     QTest::newRow("home in a percent, before the number") << "edtMPIInterestRate" << 8.75 << "home" << "1" << "18.7500%" << 18.75;
     QTest::newRow("end in a percent, before the sign") << "edtMPIInterestRate" << 8.75 << "end" << "1" << "8.75001%" << 8.75;
     QTest::newRow("end in money") << "edtMPISalesPrice" << 1234.0 << "end" << "9" << "$1,234.009" << 1234.01;
+    QTest::newRow("click into the blanks of money") << "edtMPISalesPrice" << 1234.0 << "click" << "9" << "$91,234.00" << 91234.0;
 }
 
 void MaskedEditTest::typingGoesIntoTheNumberWhereverTheCaretIs() {
