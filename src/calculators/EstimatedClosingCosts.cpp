@@ -2,6 +2,7 @@
 
 #include "loanmath/LoanFormulas.h"
 #include "loanmath/Numeric.h"
+#include "workspace/CurrencyText.h"
 #include "workspace/DefaultsFile.h"
 #include "workspace/HeldValues.h"
 #include "workspace/ValueSets.h"
@@ -433,8 +434,8 @@ void EstimatedClosingCosts::btnCalcClosingClick() {
         const std::string text = file.readString("ClosingCosts", item.key, item.defaultText);
         const auto number = workspace::parseNumberText(text, regional);
         if (!number)
-            throw std::runtime_error("ClosingCosts " + std::string(item.key) + "=" + text +
-                                     " is not a number");
+            throw workspace::ConversionError("ClosingCosts " + std::string(item.key) + "=" + text +
+                                             " is not a number");
         m_ctx.held.*item.held = *number;
     }
     for (const FeeItem& item : kFees)

@@ -99,10 +99,11 @@ void PrepaymentCalculator::calculate() {
     const double escrow = monthlyEscrow();
 
     const double i = held(static_cast<Extended>(m_rate) / 1200);
-    ValueField& payment = ws.field("edtPPCPayment");
-    payment.writeFloat(loanmath::LoanPayment(n, i, m_loan));
-    // The total adds the payment as the field shows it (786.70 + 198.33 gives 985.03).
-    ws.field("edtPPCTotalPayment").writeFloat(held(static_cast<Extended>(payment.readFloat()) + escrow));
+    // Total = A + e with the unrounded payment A: 54.8035 + 915.1525 shows 969.96, where the
+    // payment as shown (54.80) would give 969.95.
+    const double payment = loanmath::LoanPayment(n, i, m_loan);
+    ws.field("edtPPCPayment").writeFloat(payment);
+    ws.field("edtPPCTotalPayment").writeFloat(held(static_cast<Extended>(payment) + escrow));
     if (n == 0)
         return;
 

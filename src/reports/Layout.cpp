@@ -189,9 +189,12 @@ double gapBetween(const Band& above, const Band& below) {
     return std::max(0.0, below.top - (above.top + above.height));
 }
 
+// The title object's text, unless it is blank or still the template's placeholder (its own name).
 std::string titleOf(const ReportTemplate& report) {
     const TextObject* t = report.find("lblReportTitle");
-    return t ? t->text : report.name();
+    if (!t || t->text.empty() || equalsIgnoringCase(t->text, t->name))
+        return report.name();
+    return t->text;
 }
 
 } // namespace

@@ -53,6 +53,9 @@ bool scheduleComputed(const Workspace& ws) {
     return grid.rowCount() > 1 && grid.colCount() > 0 && grid.cell(0, 1) == "1";
 }
 
+constexpr std::string_view kMonthlyTitle = "Loan Amortization Schedule - Monthly";
+constexpr std::string_view kAnnualTitle = "Loan Amortization Schedule - Annual";
+
 void fillSchedule(Filler& f, std::string_view title) {
     if (!scheduleComputed(f.ws()))
         return;
@@ -180,23 +183,24 @@ void fillHomeSellersProceeds(Filler& f) {
     f.set("lblTransferTaxes", f.general("edtHSPTransferTaxPercent", 10) + "%");
 }
 
-void fillPrepayment(Filler& f, const PageTexts& texts) {
+void fillPrepayment(Filler& f) {
     f.common("Mortgage Prepayment Calculation");
+    // The sentence follows the page's prepayment mode: 0 single, 1 range, 2 all, -1 none chosen.
     std::string sentence;
-    if (texts.prepaymentMode) {
-        const std::string amount = f.currency("edtPPCExtraAmount", 10);
-        switch (*texts.prepaymentMode) {
-        case PrepaymentMode::AllPayments:
-            sentence = amount + ", applied to all payments,";
-            break;
-        case PrepaymentMode::OnePayment:
-            sentence = amount + ", applied to payment " + f.general("edtPPCFromPmt") + ",";
-            break;
-        case PrepaymentMode::RangeOfPayments:
-            sentence = amount + ", applied to payments " + f.general("edtPPCFromPmt") + " through " +
-                       f.general("edtPPCToPmt") + ",";
-            break;
-        }
+    const std::string amount = f.currency("edtPPCExtraAmount", 10);
+    switch (f.ws().choice("rgPPCPrepayments").index) {
+    case 0:
+        sentence = amount + ", applied to payment " + f.general("edtPPCFromPmt") + ",";
+        break;
+    case 1:
+        sentence = amount + ", applied to payments " + f.general("edtPPCFromPmt") + " through " +
+                   f.general("edtPPCToPmt") + ",";
+        break;
+    case 2:
+        sentence = amount + ", applied to all payments,";
+        break;
+    default:
+        break;
     }
     f.set("lblPrepayDetails", sentence);
     f.set("lblAmountBorrowed", f.currency("edtPPCAmountBorrowed", 10));
@@ -390,9 +394,9 @@ void fillReport(ReportId id, ReportTemplate& report, const Workspace& ws, const 
     Filler f(report, ws);
     switch (id) {
     case ReportId::AmortMonthly:
-        return fillSchedule(f, "Loan Amortization Schedule - Monthly");
+        return fillSchedule(f, kMonthlyTitle);
     case ReportId::AmortAnnual:
-        return fillSchedule(f, "Loan Amortization Schedule - Annual");
+        return fillSchedule(f, kAnnualTitle);
     case ReportId::LoanSpreadChart:
         return fillLoanSpread(f, texts);
     case ReportId::MortgageQualifier:
@@ -402,7 +406,7 @@ void fillReport(ReportId id, ReportTemplate& report, const Workspace& ws, const 
     case ReportId::HomeSellersProceeds:
         return fillHomeSellersProceeds(f);
     case ReportId::PrepaymentCalculator:
-        return fillPrepayment(f, texts);
+        return fillPrepayment(f);
     case ReportId::EstimatedClosingCosts:
         return fillClosingCosts(f);
     case ReportId::BiweeklyPayments:
@@ -417,7 +421,14 @@ LaidOutDocument buildReport(ReportId id, const ReportTemplate& report, const Wor
     if (isSinglePage(id))
         return buildSinglePageReport(report, measurer);
     GridRows rows(ws.grid(gridOf(id)));
-    return buildReport(report, &rows, measurer);
+    LaidOutDocument doc = buildReport(report, &rows, measurer);
+    // A schedule printed before anything was computed still shows the template's placeholder
+    // title; the document is titled with the schedule's name all the same.
+    if (doc.title == report.name() && id == ReportId::AmortMonthly)
+        doc.title = kMonthlyTitle;
+    else if (doc.title == report.name() && id == ReportId::AmortAnnual)
+        doc.title = kAnnualTitle;
+    return doc;
 }
 
 std::optional<LaidOutDocument> printShownPage(ReportSet& reports, const Workspace& ws, const PageTexts& texts,

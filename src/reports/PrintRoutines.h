@@ -11,16 +11,12 @@
 
 namespace kelvarin::reports {
 
-// Which prepayment the page applies; none when no mode is selected.
-enum class PrepaymentMode { OnePayment, RangeOfPayments, AllPayments };
-
 // Texts the page modules keep outside the workspace's fields.
 struct PageTexts {
     // The loan spread calculator's step captions ("$1000", "1/2%", "$75").
     std::string loanIncrementText;
     std::string rateIncrementText;
     std::string paymentIncrementText;
-    std::optional<PrepaymentMode> prepaymentMode = PrepaymentMode::AllPayments;
 };
 
 // The texts above as the calculators hold them now.

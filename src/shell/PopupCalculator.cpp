@@ -112,13 +112,14 @@ PopupCalculator::PopupCalculator(QWidget* parent) : QDialog(parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* close = new QPushButton(QStringLiteral("  Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setGeometry(kWidth - kMargin - 80, kHeight - 4 - 25, 80, 25);
-    close->setAutoDefault(false);
-    // The calculator itself keeps the keyboard: a focused Close button would take Space.
-    close->setFocusPolicy(Qt::NoFocus);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    m_close = new QPushButton(QStringLiteral("  Close"), this);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    m_close->setGeometry(kWidth - kMargin - 80, kHeight - 4 - 25, 80, 25);
+    m_close->setAutoDefault(false);
+    // Reachable with Tab only: a click on a key leaves the keyboard with the calculator. Keys the
+    // button does not take (digits, operators) still reach the calculator through the window.
+    m_close->setFocusPolicy(Qt::TabFocus);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
@@ -163,10 +164,17 @@ void PopupCalculator::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            press(Key::Equals);
+            if (focusWidget() == m_close)
+                accept();
+            else
+                press(Key::Equals);
             return;
         case Qt::Key_Escape:
-            press(Key::Clear);
+            // The first Escape clears; on a cleared calculator it closes the window.
+            if (m_calc.isCleared())
+                reject();
+            else
+                press(Key::Clear);
             return;
         case Qt::Key_Backspace:
             press(Key::Back);

@@ -16,7 +16,8 @@ namespace kelvarin::shell {
 // window, so display, memory and tape start empty.
 //
 // Keyboard: digits, "." or ",", + - * / x, Enter or "=" for the total, % , Backspace, Delete
-// (clear entry), Escape (clear), F9 (sign change), Ctrl+C copies the display.
+// (clear entry), Escape (clear; on a cleared calculator it closes the window), F9 (sign change),
+// Ctrl+C copies the display. Tab moves between the calculator and Close.
 class PopupCalculator : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ private:
     QPlainTextEdit* m_tape = nullptr;
     QLabel* m_display = nullptr;
     QLabel* m_indicators = nullptr;
+    QPushButton* m_close = nullptr;
     std::map<DeskCalculator::Key, QPushButton*> m_keys;
     std::size_t m_tapeShown = 0;
 };

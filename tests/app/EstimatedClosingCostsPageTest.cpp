@@ -5,6 +5,9 @@
 #include "workspace/DefaultsFile.h"
 
 #include <QApplication>
+#include <QImage>
+
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +63,8 @@ private slots:
     void closingCostPanelSavesItsFeesAndKeepsTheFocus();
     void escrowPanelOpensAloneAndKeepsTheFocus();
     void panelButtonsTurnRedUnderTheMouse();
+    void escrowsOpensAtOnceAfterTheOtherPanelClosedFromTheKeyboard();
+    void openingButtonsLookDisabledWhileAPanelIsOpen();
     void everythingFitsThePage();
 };
 
@@ -176,6 +181,54 @@ void EstimatedClosingCostsPageTest::panelButtonsTurnRedUnderTheMouse() {
         QTest::mouseMove(f.button("btnUnlockLoanAmount"));
         QTRY_VERIFY(!button->hovered());
     }
+}
+
+// Tab to "OK", click it, then one click on "Estimated Escrows" opens that panel.
+void EstimatedClosingCostsPageTest::escrowsOpensAtOnceAfterTheOtherPanelClosedFromTheKeyboard() {
+    Fixture f;
+    f.click("btnCalcClosing");
+    for (int tabs = 0; tabs < 20 && f.focused() != "btnClosePnlClosing"; ++tabs)
+        f.leave();
+    QCOMPARE(f.focused(), QString("btnClosePnlClosing"));
+    f.click("btnClosePnlClosing");
+    QVERIFY(!f.window->findChild<QWidget*>("pnlClosing")->isVisible());
+    QPushButton* escrows = f.button("btnCalcEscrows");
+    QVERIFY(escrows->isEnabled());
+    QTest::mouseMove(escrows, QPoint(4, 4));
+    QTest::mouseClick(escrows, Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(f.window->findChild<QWidget*>("pnlEscrow")->isVisible());
+    QTest::mouseMove(f.button("btnUnlockLoanAmount"));
+}
+
+// The darkest pixel of a caption: black while enabled, the palette's grey while disabled, also
+// under the mouse (no red).
+void EstimatedClosingCostsPageTest::openingButtonsLookDisabledWhileAPanelIsOpen() {
+    Fixture f;
+    const auto darkest = [](QWidget* button) {
+        // Through the page: the button's own background is transparent.
+        const QImage image = button->parentWidget()->grab(button->geometry()).toImage();
+        int gray = 255;
+        bool red = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                gray = std::min(gray, qGray(pixel));
+                red = red || (qRed(pixel) > 160 && qGreen(pixel) < 90 && qBlue(pixel) < 90);
+            }
+        return std::pair{gray, red};
+    };
+    for (const char* name : {"btnCalcClosing", "btnCalcEscrows"})
+        QVERIFY2(darkest(f.button(name)).first < 60, name);
+    f.click("btnCalcClosing");
+    QTest::mouseMove(f.button("btnCalcEscrows"), QPoint(4, 4));
+    for (const char* name : {"btnCalcClosing", "btnCalcEscrows"}) {
+        QPushButton* button = f.button(name);
+        QVERIFY(!button->isEnabled());
+        const auto [gray, red] = darkest(button);
+        QVERIFY2(gray > 100, qPrintable(QStringLiteral("%1: %2").arg(name).arg(gray)));
+        QVERIFY2(!red, name);
+    }
+    QTest::mouseMove(f.button("btnUnlockLoanAmount"));
 }
 
 void EstimatedClosingCostsPageTest::everythingFitsThePage() {

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private slots:
     void typingIntoTheMonthBoxGivesJanuaryAtOnce();
     void leavingTheMonthBoxRecalculates();
     void resetShowsTheCurrentMonth();
+    void taxNoteBreaksAfterCalendar();
     void everythingFitsThePage();
 };
 
@@ -109,6 +111,24 @@ void HomeSellersProceedsPageTest::resetShowsTheCurrentMonth() {
     f.leave();
     QCOMPARE(f.shown("edtHSPPropertyTaxesPaid"), QString("$145.00"));
     QCOMPARE(f.shown("edtHSPNetGain"), QString("$92,105.00"));
+}
+
+// The note reads "Taxes Prorated on a Calendar" over "Year Basis": each line fits whole.
+void HomeSellersProceedsPageTest::taxNoteBreaksAfterCalendar() {
+    Fixture f;
+    QLabel* note = nullptr;
+    for (QLabel* label : f.page()->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Taxes Prorated")))
+            note = label;
+    QVERIFY(note);
+    const QStringList lines = note->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines, (QStringList{QStringLiteral("Taxes Prorated on a Calendar"), QStringLiteral("Year Basis")}));
+    const QFontMetrics metrics(note->font());
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= note->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(
+                     note->contentsRect().width())));
+    QVERIFY(2 * metrics.lineSpacing() <= note->contentsRect().height());
 }
 
 void HomeSellersProceedsPageTest::everythingFitsThePage() {

@@ -130,6 +130,8 @@ private slots:
     void enteringSelectsTheWholeTextWithTheCaretAtTheEnd();
     void typingRefusesWhatTheFieldDoesNotAccept_data();
     void typingRefusesWhatTheFieldDoesNotAccept();
+    void typingGoesIntoTheNumberWhereverTheCaretIs_data();
+    void typingGoesIntoTheNumberWhereverTheCaretIs();
     void leavingValidatesReformatsAndRunsTheExitHandler_data();
     void leavingValidatesReformatsAndRunsTheExitHandler();
     void onlyOneErrorBoxAtATime();
@@ -196,6 +198,52 @@ void MaskedEditTest::typingRefusesWhatTheFieldDoesNotAccept() {
     form.type(name.constData(), keys);
     QCOMPARE(form.edit(name.constData())->text(), shown);
     QCOMPARE(QString::fromStdString(form.ws.field(name.constData()).textUtf8()), shown);
+}
+
+void MaskedEditTest::typingGoesIntoTheNumberWhereverTheCaretIs_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("caret");  // how the caret got there after entering
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");  // the text before leaving
+    QTest::addColumn<double>("read");    // the value after leaving
+    QTest::newRow("click into the blanks, then a digit") << "edtMPITermInMonths" << 45.0 << "click" << "9" << "945" << 945.0;
+    QTest::newRow("home, then a digit") << "edtMPITermInMonths" << 45.0 << "home" << "9" << "945" << 945.0;
+    QTest::newRow("end, then a digit") << "edtMPITermInMonths" << 45.0 << "end" << "9" << "459" << 459.0;
+    QTest::newRow("home, then a letter is refused") << "edtMPITermInMonths" << 45.0 << "home" << "a" << padded("45", 6) << 45.0;
+    QTest::newRow("home in a percent, before the number") << "edtMPIInterestRate" << 8.75 << "home" << "1" << "18.7500%" << 18.75;
+    QTest::newRow("end in a percent, before the sign") << "edtMPIInterestRate" << 8.75 << "end" << "1" << "8.75001%" << 8.75;
+    QTest::newRow("end in money") << "edtMPISalesPrice" << 1234.0 << "end" << "9" << "$1,234.009" << 1234.01;
+    QTest::newRow("click into the blanks of money") << "edtMPISalesPrice" << 1234.0 << "click" << "9" << "$91,234.00" << 91234.0;
+}
+
+void MaskedEditTest::typingGoesIntoTheNumberWhereverTheCaretIs() {
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(QString, caret);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(double, read);
+    Form form;
+    const QByteArray name = field.toLatin1();
+    workspace::ValueField& valueField = form.ws.field(name.constData());
+    if (valueField.mask().dataType == workspace::DataType::Whole)
+        valueField.writeWhole(static_cast<std::int32_t>(value));
+    else
+        valueField.writeFloat(value);
+    MaskedEdit* edit = form.edit(name.constData());
+    edit->setFocus(Qt::TabFocusReason);
+    if (caret == "click")  // the field has the focus: the click places the caret in the blanks
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    else
+        QTest::keyClick(edit, caret == "home" ? Qt::Key_Home : Qt::Key_End);
+    QVERIFY(!edit->hasSelectedText());
+    QTest::keyClicks(edit, keys);
+    QCOMPARE(edit->text(), typed);
+    form.after->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(form.ui.messages.empty());
+    QCOMPARE(form.readOnExit[name.toStdString()], read);
 }
 
 void MaskedEditTest::leavingValidatesReformatsAndRunsTheExitHandler_data() {

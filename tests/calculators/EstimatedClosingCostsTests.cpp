@@ -4,6 +4,8 @@
 #include "loanmath/Numeric.h"
 #include "support/PageDriver.h"
 #include "support/RecordingUi.h"
+#include "support/Unprivileged.h"
+#include "workspace/CurrencyText.h"
 #include "workspace/DefaultsFile.h"
 #include "workspace/HeldValues.h"
 #include "workspace/ValueSets.h"
@@ -689,8 +691,9 @@ TEST_F(PanelsTest, ReadOnlyFileIsReportedAndLeftWhole) {
     const std::string before = "[ClosingCosts]\r\nAppraisalFee=410\r\n";
     writeFile(before);
     fs::permissions(folder / "ZELK.INI", fs::perms::owner_read);
-    if (std::ofstream(folder / "ZELK.INI", std::ios::app))
-        GTEST_SKIP() << "permissions do not restrict this user (root)";
+    const testing::UnprivilegedScope ordinaryUser(folder);
+    ASSERT_TRUE(ordinaryUser.ok());
+    ASSERT_FALSE(std::ofstream(folder / "ZELK.INI", std::ios::app));
     click("btnCalcClosing");
     type("edtAF", "999");
     click("btnClosePnlClosing");
@@ -716,7 +719,7 @@ TEST_F(PanelsTest, FailedSaveIsReportedAndThePanelStillCloses) {
 TEST_F(PanelsTest, FeeThatIsNotANumberLeavesThePanelOpenAndTheFieldsAlone) {
     writeFile("[ClosingCosts]\r\nCreditReport=abc\r\n");
     resetTo(1);
-    EXPECT_THROW(page.btnCalcClosingClick(), std::runtime_error);
+    EXPECT_THROW(page.btnCalcClosingClick(), workspace::ConversionError);
     EXPECT_TRUE(panelOpen("pnlClosing"));
     EXPECT_FALSE(ws.control("btnCalcEscrows").enabled());
     EXPECT_EQ(shown("edtAF"), "$275.00");

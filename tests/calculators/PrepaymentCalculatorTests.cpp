@@ -90,6 +90,18 @@ TEST_F(PrepaymentCalculatorTest, ZeroTermGivesTheEscrowAndLeavesTheRest) {
                  {"edtPPCTotalInterest", "$183,212.97"}});
 }
 
+// The total adds the unrounded payment: 54.8035... + 915.1525 is 969.956, shown 969.96; the payment as
+// shown (54.80) would give 969.95.
+TEST_F(PrepaymentCalculatorTest, TotalPaymentAddsTheUnroundedPayment) {
+    for (auto [field, text] :
+         {std::pair{"edtPPCTerm", "360"}, std::pair{"edtPPCInterest", "1.125"},
+          std::pair{"edtPPCPropertyTaxes", "9244.89"}, std::pair{"edtPPCInsurance", "97.89"},
+          std::pair{"edtPPCPMI", "1639.05"}, std::pair{"edtPPCExtraAmount", "0"},
+          std::pair{"edtPPCAmountBorrowed", "16738.33"}})
+        type(field, text);
+    expectShown({{"edtPPCPayment", "$54.80"}, {"edtPPCTotalPayment", "$969.96"}});
+}
+
 // The hidden single and range modes: the new term is the payment that pays the loan off.
 struct ModeCase {
     const char* name;

@@ -133,6 +133,22 @@ TEST_F(ClosingCostsPage, OnlyOnePanelOpens) {
     EXPECT_NE(outcome.out.find("\nedtIIDays=0\n"), std::string::npos) << outcome.out;
 }
 
+// A fee that is not a number stops the opening at that fee: the error handler reports it, the
+// remaining steps run (OK closes the panel, the other panel opens) and the run ends with status 3.
+TEST_F(ClosingCostsPage, FeeThatIsNotANumberIsReportedAndTheRunGoesOn) {
+    std::string text = kSampleDefaults;
+    text.replace(text.find("CreditReport=47"), 15, "CreditReport=abc");
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << text;
+    const auto outcome = RunCalc({"page", "pgEstimatedClosingCosts", "--defaults", file().string(),
+                                  "click:btnCalcClosing", "click:btnClosePnlClosing", "click:btnCalcEscrows"});
+    EXPECT_EQ(outcome.status, 3) << outcome.err;
+    EXPECT_NE(outcome.err.find("An unidentified error has occurred."), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("unexpected failure"), std::string::npos) << outcome.err;
+    // No fee was written; the escrow panel opened with the held counts.
+    EXPECT_NE(outcome.out.find("\nedtAF=0\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("\nedtIIDays=15\n"), std::string::npos) << outcome.out;
+}
+
 // Without --defaults the run leaves the program's own ZELK.INI alone, even when a panel closes.
 TEST(ClosingCostsPageDefaults, ProgramFolderFileIsOnlyRead) {
     const fs::path programFile = fs::path(KELVARIN_CALC_PATH).parent_path() / "ZELK.INI";

@@ -42,8 +42,7 @@ class SampleReport : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleReport, FilledFromTheSampleValues) {
     const SampleCase& c = GetParam();
     Workspace ws;
-    if (workspace::valueSetOf(c.page).empty())
-        GTEST_SKIP() << c.page << " has no sample set in this build";
+    ASSERT_FALSE(workspace::valueSetOf(c.page).empty()) << c.page << " has no sample set";
     workspace::writeValueSet(ws, c.page, 1);
     ws.addControl({"lblSell", "If you sell in 240 months,"});
     ReportSet reports;
@@ -224,7 +223,7 @@ TEST_F(ClosingCostsReport, BuyerPaidTotalBelowZeroUsesTheNegativePattern) {
 
 struct SentenceCase {
     const char* name;
-    std::optional<PrepaymentMode> mode;
+    int mode; // the page's rgPPCPrepayments index
     const char* sentence;
 };
 
@@ -236,22 +235,21 @@ TEST_P(PrepaymentSentence, EndsWithAComma) {
     put(ws, "edtPPCFromPmt", 12);
     put(ws, "edtPPCToPmt", 24);
     put(ws, "edtPPCInterest", 7.25);
+    ws.choice("rgPPCPrepayments").index = GetParam().mode;
     ReportSet reports;
-    PageTexts texts;
-    texts.prepaymentMode = GetParam().mode;
-    fillReport(ReportId::PrepaymentCalculator, reports[ReportId::PrepaymentCalculator], ws, texts);
+    fillReport(ReportId::PrepaymentCalculator, reports[ReportId::PrepaymentCalculator], ws, PageTexts{});
     EXPECT_EQ(reports[ReportId::PrepaymentCalculator].text("lblPrepayDetails"), GetParam().sentence);
     EXPECT_EQ(reports[ReportId::PrepaymentCalculator].text("lblInterestRate"), "7.250%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrepaymentSentence,
-                         ::testing::Values(SentenceCase{"AllPayments", PrepaymentMode::AllPayments,
+                         ::testing::Values(SentenceCase{"AllPayments", 2,
                                                         "$100.00, applied to all payments,"},
-                                           SentenceCase{"OnePayment", PrepaymentMode::OnePayment,
+                                           SentenceCase{"OnePayment", 0,
                                                         "$100.00, applied to payment 12,"},
-                                           SentenceCase{"Range", PrepaymentMode::RangeOfPayments,
+                                           SentenceCase{"Range", 1,
                                                         "$100.00, applied to payments 12 through 24,"},
-                                           SentenceCase{"NoneSelected", std::nullopt, ""}),
+                                           SentenceCase{"NoneSelected", -1, ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // --- Biweekly and rent versus buy: precision of rates -------------------------------------------
@@ -301,7 +299,7 @@ TEST_P(LoanSpreadReport, ModeChoosesTitleStepsAndPairs) {
     ws.choice("rgCalculate").index = GetParam().mode;
     ReportSet reports;
     fillReport(ReportId::LoanSpreadChart, reports[ReportId::LoanSpreadChart], ws,
-               PageTexts{"$500", "1/2%", "$75", std::nullopt});
+               PageTexts{"$500", "1/2%", "$75"});
     expectTexts(reports[ReportId::LoanSpreadChart], GetParam().expected);
     expectTexts(reports[ReportId::LoanSpreadChart],
                 {{"lblInterestPaid", "$183,212.00"}, {"lblTotalPaid", "$283,212.00"}});
@@ -395,6 +393,10 @@ TEST_F(ScheduleReports, EmptyScheduleMarkerKeepsTheInitialTexts) {
         buildReport(ReportId::AmortMonthly, reports[ReportId::AmortMonthly], ws, FixedWidthMeasurer{});
     EXPECT_EQ(doc.pages.size(), 1u);
     EXPECT_EQ(doc.pages.front().frames.size(), 16u);
+    // The document's title is the schedule's name, not the placeholder the page shows.
+    EXPECT_EQ(doc.title, "Loan Amortization Schedule - Monthly");
+    EXPECT_EQ(buildReport(ReportId::AmortAnnual, reports[ReportId::AmortAnnual], ws, FixedWidthMeasurer{}).title,
+              "Loan Amortization Schedule - Annual");
 }
 
 TEST_F(ScheduleReports, TextsOfTheLastPreviewStay) {

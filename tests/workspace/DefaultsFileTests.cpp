@@ -1,4 +1,5 @@
 #include "workspace/DefaultsFile.h"
+#include "support/Unprivileged.h"
 
 #include <algorithm>
 #include <cctype>
@@ -490,8 +491,9 @@ TEST_F(DefaultsLocationFolders, UnusableUserFolderFallsBackToProgramFile) {
 TEST_F(DefaultsLocationFolders, ReadOnlyByPermissions) {
     writeText(program / "ZELK.INI", "[Ratios]\nHRatio=31\n");
     fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    if (folderIsWritable(program))
-        GTEST_SKIP() << "permissions do not restrict this user (root)";
+    const kelvarin::testing::UnprivilegedScope ordinaryUser(root.path());
+    ASSERT_TRUE(ordinaryUser.ok());
+    ASSERT_FALSE(folderIsWritable(program));
     const fs::path file = locateDefaultsFile(program, user);
     EXPECT_EQ(file, user / "ZELK.INI");
     EXPECT_EQ(DefaultsFile(file, us).readNumber("Ratios", "HRatio", 28), 31);
@@ -942,8 +944,9 @@ TEST(DefaultsWrite, ReadOnlyFileIsNotReplaced) {
     const fs::path path = folder / "ZELK.INI";
     writeText(path, sample);
     fs::permissions(path, fs::perms::owner_read);
-    if (std::ofstream(path, std::ios::app))
-        GTEST_SKIP() << "permissions do not restrict this user (root)";
+    const kelvarin::testing::UnprivilegedScope ordinaryUser(folder.path());
+    ASSERT_TRUE(ordinaryUser.ok());
+    ASSERT_FALSE(std::ofstream(path, std::ios::app));
     const WriteResult result = DefaultsFile(path, us).writeNumber("Ratios", "HRatio", 30);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find(path.string()), std::string::npos) << result.message;

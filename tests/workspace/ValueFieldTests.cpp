@@ -667,6 +667,52 @@ TEST(Typing, GermanKeysReadBack) {
     EXPECT_EQ(rate.textUtf8(), " 12,5000%");
 }
 
+// One key at a caret: into the number wherever the caret stands, the padding dropped.
+struct KeyAtCaretRow {
+    std::string name;
+    MaskKind mask;
+    std::u32string text;
+    std::size_t selectionStart, selectionLength;
+    char32_t key;
+    bool accepted;
+    std::u32string after;
+    std::size_t caret;
+};
+
+class KeyAtCaret : public testing::TestWithParam<KeyAtCaretRow> {};
+
+TEST_P(KeyAtCaret, GoesIntoTheNumber) {
+    const auto& row = GetParam();
+    Fields fields;
+    const auto& field = fields.make(row.mask);
+    const auto edit = typeKey(field, row.text, row.selectionStart, row.selectionLength, row.key);
+    ASSERT_EQ(edit.has_value(), row.accepted);
+    if (edit) {
+        EXPECT_TRUE(edit->text == row.after) << toUtf8(edit->text);
+        EXPECT_EQ(edit->caret, row.caret);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyAtCaret,
+    testing::Values(
+        KeyAtCaretRow{"caret_in_leading_blanks", MaskKind::Count, U"    45", 1, 0, U'9', true, U"945", 1},
+        KeyAtCaretRow{"caret_at_the_end", MaskKind::Count, U"    45", 6, 0, U'9', true, U"459", 3},
+        KeyAtCaretRow{"caret_inside_the_number", MaskKind::Count, U"    45", 5, 0, U'0', true, U"405", 2},
+        KeyAtCaretRow{"caret_in_trailing_blanks", MaskKind::Count, U"360   ", 5, 0, U'1', true, U"3601", 4},
+        KeyAtCaretRow{"selection_replaced", MaskKind::Count, U"   360", 4, 2, U'2', true, U"32", 2},
+        KeyAtCaretRow{"whole_text_selected", MaskKind::Money17, U"          $786.70", 0, 17, U'5', true, U"5", 1},
+        KeyAtCaretRow{"end_stays_before_the_percent", MaskKind::Percent, U"  8.7500%", 9, 0, U'1', true,
+                      U"8.75001%", 7},
+        KeyAtCaretRow{"home_in_money_stays_after_the_sign", MaskKind::Money17, U"       $1,234.50", 0, 0, U'9',
+                      true, U"$91,234.50", 2},
+        KeyAtCaretRow{"minus_before_the_digits", MaskKind::Count, U"    45", 0, 0, U'-', true, U"-45", 1},
+        KeyAtCaretRow{"after_a_lone_minus", MaskKind::Count, U"-", 0, 0, U'4', true, U"-4", 2},
+        KeyAtCaretRow{"letter_refused", MaskKind::Count, U"    45", 0, 0, U'a', false, U"", 0},
+        KeyAtCaretRow{"wider_than_the_mask_refused", MaskKind::Ratio, U"12", 2, 0, U'3', false, U"", 0},
+        KeyAtCaretRow{"typed_blank_kept_where_it_is", MaskKind::Money17, U"12", 1, 0, U' ', true, U"1 2", 2}),
+    rowName<KeyAtCaretRow>);
+
 // ---------------------------------------------------------------- observers and change handler
 
 class Notifications : public testing::Test {

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <string_view>
+
 namespace kelvarin::app {
 
 namespace {
@@ -21,6 +23,11 @@ constexpr int kRightLabelX = kNoteX + kNoteWidth + kGap;
 constexpr int kRightFieldX = 579 - kMoneyWidth;
 constexpr int kRightLabelWidth = kRightFieldX - kGap - kRightLabelX;
 static_assert(kRightLabelWidth >= 120, "room for the right column's captions");
+// The tax note keeps "Taxes Prorated on a Calendar" on one line; it reaches under the short
+// "Costs" caption of the right column.
+constexpr int kTaxNoteWidth = 150;
+constexpr int kCostsLabelX = kNoteX + kTaxNoteWidth + kGap;
+static_assert(kRightFieldX - kGap - kCostsLabelX >= 60, "room for \"Costs\"");
 } // namespace
 
 HomeSellersProceedsPage::HomeSellersProceedsPage(const workspace::PageInfo& info, PageContext& context,
@@ -41,8 +48,8 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(const workspace::PageInfo& info
                       Qt::AlignRight | Qt::AlignVCenter);
         addField(name, QRect(kLeftFieldX + kMoneyWidth - width, y, width, kFieldHeight));
     };
-    const auto note = [&](const QString& text, int row) {
-        addLabel(text, QRect(kNoteX, leftRow(row) - 3, kNoteWidth, kRowPitch - 1));
+    const auto note = [&](const QString& text, int row, int width = kNoteWidth) {
+        addLabel(text, QRect(kNoteX, leftRow(row) - 3, width, kRowPitch - 1));
     };
 
     // Created in the design's tab order: the month box stands between the loans and the taxes.
@@ -61,7 +68,7 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(const workspace::PageInfo& info
     });
     left("edtHSPPropertyTaxes", 5);
     left("edtHSPPropertyTaxesPaid", 6);
-    note(QStringLiteral("Taxes Prorated on a Calendar Year Basis"), 6);
+    note(QStringLiteral("Taxes Prorated on a Calendar\nYear Basis"), 6, kTaxNoteWidth);
     left("edtHSPTransferTaxPercent", 7);
     note(QStringLiteral("Generally 1 or 2% of Sales Price"), 7);
     left("edtHSPTransferTaxesPaid", 8);
@@ -84,7 +91,9 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(const workspace::PageInfo& info
     row = 6;
     for (const char* name : {"edtHSPCosts", "edtHSPNetGain"}) {
         const int y = leftRow(row++);
-        addFieldLabel(name, QRect(kRightLabelX, y - 4, kRightLabelWidth, kFieldHeight + 8),
+        // "Costs" stands beside the tax note.
+        const int labelX = std::string_view(name) == "edtHSPCosts" ? kCostsLabelX : kRightLabelX;
+        addFieldLabel(name, QRect(labelX, y - 4, kRightFieldX - kGap - labelX, kFieldHeight + 8),
                       Qt::AlignRight | Qt::AlignVCenter);
         addField(name, QRect(kRightFieldX, y, kMoneyWidth, kFieldHeight));
     }

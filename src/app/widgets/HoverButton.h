@@ -5,7 +5,7 @@
 namespace kelvarin::app {
 
 // A borderless text button whose caption turns red while the mouse is over it
-// (MenuButtonEnter and MenuButtonLeave).
+// (MenuButtonEnter and MenuButtonLeave) and greys out while it is disabled.
 class HoverButton : public QPushButton {
     Q_OBJECT
 public:
@@ -18,8 +18,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void setCaptionColour(const QColor& colour);
-
     bool m_hovered = false;
 };
 

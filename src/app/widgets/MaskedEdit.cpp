@@ -203,16 +203,20 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const char32_t ch = workspace::typedCharacter(m_field, typed.at(0).unicode());
-    const auto width = m_field.mask().picture.size();
-    const auto lengthAfter = static_cast<std::size_t>(text().size() - selectedText().size() + 1);
-    if (!workspace::acceptsTyped(m_field, ch) || lengthAfter > width) {
+    // The key goes into the number wherever the caret stands, also in the padding blanks.
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype length = hasSelectedText() ? selectionLength() : 0;
+    const QString before = text();
+    const auto edit = workspace::typeKey(m_field, toU32(before), toU32(before.left(start)).size(),
+                                         toU32(before.mid(start, length)).size(), typed.at(0).unicode());
+    event->accept();
+    if (!edit) {
         QApplication::beep();
-        event->accept();
         return;
     }
-    insert(QString::fromUcs4(&ch, 1));
-    event->accept();
+    const QString after = toQString(edit->text);
+    setText(after);
+    setCursorPosition(toQString(edit->text.substr(0, edit->caret)).size());
 }
 
 bool MaskedEdit::isLeaving(const QFocusEvent& event) const {

@@ -285,6 +285,11 @@ void DeskCalculator::changeSign() {
     m_operand = true;
 }
 
+bool DeskCalculator::isCleared() const {
+    return !m_error && !m_typing && !m_operand && m_value == 0.0 && m_accumulator == 0.0 &&
+           m_pending == Op::None && m_lastOp == Op::None && m_items == 0;
+}
+
 void DeskCalculator::clear() {
     m_entry.clear();
     m_typing = false;

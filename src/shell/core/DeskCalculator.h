@@ -60,6 +60,8 @@ public:
     std::string display() const;
     double value() const;
     bool hasError() const { return m_error; }
+    // Nothing typed, pending or shown but 0: the state Clear leaves (memory and tape aside).
+    bool isCleared() const;
     bool hasMemory() const { return m_memory != 0.0; }
     double memory() const { return m_memory; }
     // Numbers entered into the running calculation; the tape prints it at the total.

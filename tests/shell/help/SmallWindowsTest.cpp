@@ -234,6 +234,45 @@ private slots:
         QCOMPARE(displays, (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00")}));
     }
 
+    // Escape clears first and closes a cleared calculator; Tab reaches Close, which Space takes.
+    void popupCalculatorClosesFromTheKeyboard() {
+        const auto display = [](shell::PopupCalculator& d) {
+            return d.findChild<QLabel*>(QStringLiteral("display"))->text();
+        };
+        {
+            shell::PopupCalculator dialog;
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5+"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QCOMPARE(display(dialog), QStringLiteral("0.00"));
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
+        {
+            shell::PopupCalculator dialog;
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            auto* close = dialog.findChild<QPushButton*>(QStringLiteral("btnClose"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(close));
+            // Keys the button does not take still reach the calculator.
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+            QCOMPARE(display(dialog), QStringLiteral("7"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(close));
+            QTest::keyClick(close, Qt::Key_Space);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+    }
+
     void popupCalculatorKeyboard() {
         shell::PopupCalculator dialog;
         dialog.show();
