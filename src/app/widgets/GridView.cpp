@@ -1,6 +1,7 @@
 #include "GridView.h"
 
 #include "Hints.h"
+#include "workspace/SpokenNames.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -51,6 +52,8 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
             return {};
         return QColor(QRgb(colour));
     }
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:

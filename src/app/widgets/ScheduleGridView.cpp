@@ -1,6 +1,7 @@
 #include "ScheduleGridView.h"
 
 #include "Hints.h"
+#include "workspace/SpokenNames.h"
 
 #include <QApplication>
 #include <QColor>
@@ -75,6 +76,8 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
             return QApplication::palette().button();
         return {};
     }
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
     default:
         return {};
     }
