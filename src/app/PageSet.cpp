@@ -2,6 +2,7 @@
 
 #include "pages/PageRegistry.h"
 #include "widgets/AccessibleNames.h"
+#include "widgets/EscapeCloses.h"
 
 #include <optional>
 
@@ -46,6 +47,7 @@ Page* PageSet::page(std::string_view name) {
         QWidget* standIn = widget(index);
         m_pages[*id] = createPage(workspace::pages()[*id], m_context, this);
         nameForAssistiveTechnology(m_pages[*id]);
+        closePanelsOnEscape(m_pages[*id]);
         insertWidget(index, m_pages[*id]);
         removeWidget(standIn);
         delete standIn;

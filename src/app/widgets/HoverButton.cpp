@@ -21,7 +21,9 @@ void HoverButton::leaveEvent(QEvent* event) {
 }
 
 void HoverButton::setCaptionColour(const QColor& colour) {
-    setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; color: %1; }")
+    // No frame to show the focus with: the caption is underlined instead.
+    setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; color: %1; }"
+                                 "QPushButton:focus { text-decoration: underline; }")
                       .arg(colour.name()));
 }
 
