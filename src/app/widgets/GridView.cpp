@@ -1,6 +1,7 @@
 #include "GridView.h"
 
 #include "Hints.h"
+#include "shell/Contrast.h"
 #include "workspace/SpokenNames.h"
 
 #include <QApplication>
@@ -48,9 +49,8 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ForegroundRole: {
         const std::int32_t colour = m_grid.textColour(col, row);
-        if (colour == workspace::TextGrid::kNoColour)
-            return {};
-        return QColor(QRgb(colour));
+        return shell::gridCellText(QApplication::palette(), data(index, Qt::BackgroundRole).value<QColor>(),
+                                   colour == workspace::TextGrid::kNoColour ? QColor() : QColor(QRgb(colour)));
     }
     case Qt::AccessibleTextRole:
         return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));

@@ -16,11 +16,13 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void setCaptionColour(const QColor& colour);
+    void followTheme();
 
     bool m_hovered = false;
+    QColor m_colour; // of the caption now
 };
 
 }  // namespace kelvarin::app
