@@ -169,7 +169,14 @@ QList<TextPlace> textPlaces(QWidget* widget) {
 
 // Every shown, enabled text under `root` (root included) painted into one image of `window`.
 void checkTexts(QWidget* window, QWidget* root, const QString& where, QStringList& failures) {
-    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Painted at twice the size, so that the thin strokes of small text cover whole pixels and show
+    // their own colour rather than a blend with the background.
+    constexpr int kScale = 2;
+    QPixmap pixmap(window->size() * kScale);
+    pixmap.setDevicePixelRatio(kScale);
+    pixmap.fill(Qt::transparent);
+    window->render(&pixmap);
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     // KELVARIN_CONTRAST_SHOTS=<folder> keeps each image for a look.
     if (const QString folder = qEnvironmentVariable("KELVARIN_CONTRAST_SHOTS"); !folder.isEmpty())
         image.save(QStringLiteral("%1/%2-%3.png").arg(folder, QTest::currentDataTag(), where).replace(' ', '-'));
@@ -184,7 +191,8 @@ void checkTexts(QWidget* window, QWidget* root, const QString& where, QStringLis
             if (window->childAt(inWindow.center()) && window->childAt(inWindow.center()) != widget &&
                 !widget->isAncestorOf(window->childAt(inWindow.center())))
                 continue;
-            const double ratio = measuredContrast(image, inWindow);
+            const double ratio = measuredContrast(
+                image, QRect(inWindow.topLeft() * kScale, inWindow.size() * kScale));
             if (ratio >= 0 && ratio < shell::kReadableContrast)
                 failures << QStringLiteral("%1: %2 %3:1").arg(where, place.what).arg(ratio, 0, 'f', 2);
         }
