@@ -164,13 +164,13 @@ std::string spokenCellName(const TextGrid& grid, int col, int row) {
             name += ", ";
         name += text;
     };
-    if (row >= grid.fixedRows)
-        for (int heading = 0; heading < grid.fixedRows; ++heading)
-            add(grid.cell(col, heading));
-    if (col >= grid.fixedCols)
-        for (int heading = 0; heading < grid.fixedCols; ++heading)
-            add(grid.cell(heading, row));
     const std::string text = spokenText(grid.cell(col, row));
+    if (row < grid.fixedRows || col < grid.fixedCols)
+        return text; // a heading says itself
+    for (int heading = 0; heading < grid.fixedRows; ++heading)
+        add(grid.cell(col, heading));
+    for (int heading = 0; heading < grid.fixedCols; ++heading)
+        add(grid.cell(heading, row));
     if (name.empty())
         return text;
     return text.empty() ? name : name + ": " + text;

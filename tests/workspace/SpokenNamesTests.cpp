@@ -76,11 +76,12 @@ TEST(SpokenNames, ACellIsNamedByItsHeadings) {
     TextGrid grid;
     grid.fixedRows = 1;
     grid.fixedCols = 1;
-    grid.cells = {{"", "7.00%", "7.25%"}, {"$100,000", "$665.30", ""}};
+    grid.cells = {{"Loan / Rate", "7.00%", "7.25%"}, {"$100,000", "$665.30", ""}};
     EXPECT_EQ(spokenCellName(grid, 1, 1), "7.00%, $100,000: $665.30");
     EXPECT_EQ(spokenCellName(grid, 2, 1), "7.25%, $100,000");
     EXPECT_EQ(spokenCellName(grid, 1, 0), "7.00%");
     EXPECT_EQ(spokenCellName(grid, 0, 1), "$100,000");
+    EXPECT_EQ(spokenCellName(grid, 0, 0), "Loan / Rate");
     EXPECT_EQ(spokenCellName(grid, 3, 1), "");
 }
 
