@@ -35,9 +35,10 @@ QColor readableOn(const QColor& background, const QColor& preferred, double targ
     const QColor from = preferred.toRgb();
     for (int step = 1; step <= 20; ++step) {
         const double t = step / 20.0;
-        const QColor mixed = QColor::fromRgbF(static_cast<float>(from.redF() + (end.redF() - from.redF()) * t),
-                                              static_cast<float>(from.greenF() + (end.greenF() - from.greenF()) * t),
-                                              static_cast<float>(from.blueF() + (end.blueF() - from.blueF()) * t));
+        const QColor mixed =
+            QColor::fromRgbF(static_cast<float>(from.redF() + (end.redF() - from.redF()) * t),
+                             static_cast<float>(from.greenF() + (end.greenF() - from.greenF()) * t),
+                             static_cast<float>(from.blueF() + (end.blueF() - from.blueF()) * t));
         if (contrastRatio(background, mixed) >= target)
             return mixed;
     }

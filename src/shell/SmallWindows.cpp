@@ -1,7 +1,6 @@
 #include "SmallWindows.h"
 
 #include "Contrast.h"
-
 #include "shell/core/WindowPlacement.h"
 
 #include <QFrame>

@@ -29,8 +29,8 @@ void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
         return;
     const QAccessible::State state = node->state();
     const QAccessible::Role role = node->role();
-    const bool button = role == QAccessible::Button || role == QAccessible::RadioButton ||
-                        role == QAccessible::CheckBox;
+    const bool button =
+        role == QAccessible::Button || role == QAccessible::RadioButton || role == QAccessible::CheckBox;
     if ((state.focusable || button) && node->text(QAccessible::Name).trimmed().isEmpty()) {
         QObject* object = node->object();
         unnamed << QStringLiteral("%1 (%2)").arg(int(role)).arg(object ? object->objectName() : QString());
@@ -78,7 +78,8 @@ void AccessibilityTest::fieldsSharingACaptionAreToldApart() {
     fixture.window->navigate("btnLSC");
     auto* grid = fixture.window->findChild<QWidget*>(QStringLiteral("grdLS"));
     QVERIFY(grid);
-    QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name), QStringLiteral("Loan Spread"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name),
+             QStringLiteral("Loan Spread"));
 }
 
 void AccessibilityTest::aLabelBesideItsFieldIsItsBuddy_data() {
@@ -86,14 +87,22 @@ void AccessibilityTest::aLabelBesideItsFieldIsItsBuddy_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
-    QTest::newRow("label left of its field") << "btnPPC" << "pgPrepaymentCalculator"
-                                             << "Amount Borrowed" << "edtPPCAmountBorrowed";
-    QTest::newRow("column caption over the first row") << "btnMQ" << "pgMortgageQualifier"
-                                                       << "Monthly Income" << "edtIncome1";
-    QTest::newRow("caption of a drop-down") << "btnHSP" << "pgHomesellersProceedsCalculator"
-                                           << "Estimated Closing Month" << "cbHSPClosingMonth";
-    QTest::newRow("caption of the month and year") << "btnAmort" << "pgAmortizationSchedules"
-                                                  << "First Payment" << "cbMonth";
+    QTest::newRow("label left of its field") << "btnPPC"
+                                             << "pgPrepaymentCalculator"
+                                             << "Amount Borrowed"
+                                             << "edtPPCAmountBorrowed";
+    QTest::newRow("column caption over the first row") << "btnMQ"
+                                                       << "pgMortgageQualifier"
+                                                       << "Monthly Income"
+                                                       << "edtIncome1";
+    QTest::newRow("caption of a drop-down") << "btnHSP"
+                                            << "pgHomesellersProceedsCalculator"
+                                            << "Estimated Closing Month"
+                                            << "cbHSPClosingMonth";
+    QTest::newRow("caption of the month and year") << "btnAmort"
+                                                   << "pgAmortizationSchedules"
+                                                   << "First Payment"
+                                                   << "cbMonth";
 }
 
 void AccessibilityTest::aLabelBesideItsFieldIsItsBuddy() {
@@ -120,7 +129,8 @@ void AccessibilityTest::hintsAreDescriptions() {
     QVERIFY(button);
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
              QStringLiteral("Click to calculate loan amount"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), QStringLiteral("Loan Amount"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             QStringLiteral("Loan Amount"));
 }
 
 KELVARIN_GUI_TEST(AccessibilityTest)

@@ -1,9 +1,10 @@
-#include "PageFixture.h"
-#include "support/GuiTest.h"
-#include "shell/AboutBox.h"
 #include "shell/Contrast.h"
+
+#include "PageFixture.h"
+#include "shell/AboutBox.h"
 #include "shell/DisclaimerBox.h"
 #include "shell/PopupCalculator.h"
+#include "support/GuiTest.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -116,8 +117,9 @@ struct TextPlace {
 // The places where `widget` paints text, without frames, bevels and indicators.
 QList<TextPlace> textPlaces(QWidget* widget) {
     QList<TextPlace> places;
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                        : widget->objectName();
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (!label->text().trimmed().isEmpty())
             places.append({name + " \"" + label->text().left(30) + "\"", label->contentsRect()});
@@ -126,21 +128,25 @@ QList<TextPlace> textPlaces(QWidget* widget) {
             QStyleOptionButton option;
             option.initFrom(radio);
             option.text = radio->text();
-            places.append({name, radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)});
+            places.append(
+                {name, radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)});
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (!button->text().isEmpty() && button->icon().isNull())
             places.append({name + " \"" + button->text() + "\"", button->rect().adjusted(4, 4, -4, -4)});
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // Selected text takes the theme's own highlight pair.
-        if (!edit->text().isEmpty() && !edit->hasSelectedText() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+        if (!edit->text().isEmpty() && !edit->hasSelectedText() &&
+            !qobject_cast<QComboBox*>(edit->parentWidget()))
             places.append({name + " \"" + edit->text() + "\"", edit->rect().adjusted(3, 3, -3, -3)});
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.editable = box->isEditable();
-        places.append({name, box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, box).adjusted(1, 1, -1, -1)});
+        places.append(
+            {name, box->style()
+                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                       .adjusted(1, 1, -1, -1)});
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         for (int k = 0; k < tabs->count(); ++k)
             places.append({name + " tab " + tabs->tabText(k), tabs->tabRect(k).adjusted(6, 5, -6, -4)});
@@ -179,7 +185,8 @@ void checkTexts(QWidget* window, QWidget* root, const QString& where, QStringLis
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     // KELVARIN_CONTRAST_SHOTS=<folder> keeps each image for a look.
     if (const QString folder = qEnvironmentVariable("KELVARIN_CONTRAST_SHOTS"); !folder.isEmpty())
-        image.save(QStringLiteral("%1/%2-%3.png").arg(folder, QTest::currentDataTag(), where).replace(' ', '-'));
+        image.save(
+            QStringLiteral("%1/%2-%3.png").arg(folder, QTest::currentDataTag(), where).replace(' ', '-'));
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
@@ -191,8 +198,8 @@ void checkTexts(QWidget* window, QWidget* root, const QString& where, QStringLis
             if (window->childAt(inWindow.center()) && window->childAt(inWindow.center()) != widget &&
                 !widget->isAncestorOf(window->childAt(inWindow.center())))
                 continue;
-            const double ratio = measuredContrast(
-                image, QRect(inWindow.topLeft() * kScale, inWindow.size() * kScale));
+            const double ratio =
+                measuredContrast(image, QRect(inWindow.topLeft() * kScale, inWindow.size() * kScale));
             if (ratio >= 0 && ratio < shell::kReadableContrast)
                 failures << QStringLiteral("%1: %2 %3:1").arg(where, place.what).arg(ratio, 0, 'f', 2);
         }
@@ -222,7 +229,8 @@ void ContrastTest::theRuleKeepsAReadableColourAndShiftsOthers() {
     QCOMPARE(shell::gridCellText(darkPalette(), QColor(), QColor()), darkPalette().color(QPalette::Text));
     QPalette dark = darkPalette();
     QCOMPARE(shell::captionColour(dark, Qt::black), dark.color(QPalette::WindowText));
-    QCOMPARE(shell::captionColour(QPalette(Qt::black, QColor(0xef, 0xef, 0xef)), Qt::black), QColor(Qt::black));
+    QCOMPARE(shell::captionColour(QPalette(Qt::black, QColor(0xef, 0xef, 0xef)), Qt::black),
+             QColor(Qt::black));
 }
 
 void ContrastTest::everyTextReads_data() {
@@ -268,8 +276,8 @@ void ContrastTest::everyTextReads() {
                 fixture.button(entry.closer)->click();
         }
     }
-    for (QDialog* dialog : std::initializer_list<QDialog*>{new shell::PopupCalculator, new shell::DisclaimerBox,
-                                                           new shell::AboutBox(QPixmap(64, 64))}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{
+             new shell::PopupCalculator, new shell::DisclaimerBox, new shell::AboutBox(QPixmap(64, 64))}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         checkTexts(dialog, dialog, dialog->objectName(), failures);

@@ -1,6 +1,6 @@
 #include "PageFixture.h"
-#include "support/GuiTest.h"
 #include "app/widgets/HoverButton.h"
+#include "support/GuiTest.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -64,10 +64,18 @@ void KeyboardTest::escapeClosesAPanel_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("closing-cost items") << "btnECC" << "btnCalcClosing" << "pnlClosing";
-    QTest::newRow("prepaids and reserves") << "btnECC" << "btnCalcEscrows" << "pnlEscrow";
-    QTest::newRow("refinancing closing costs") << "btnRC" << "btnCalcFees" << "pnlClosingCosts";
-    QTest::newRow("extra payments") << "btnAmort" << "btnAddExtra" << "pnlAddExtra";
+    QTest::newRow("closing-cost items") << "btnECC"
+                                        << "btnCalcClosing"
+                                        << "pnlClosing";
+    QTest::newRow("prepaids and reserves") << "btnECC"
+                                           << "btnCalcEscrows"
+                                           << "pnlEscrow";
+    QTest::newRow("refinancing closing costs") << "btnRC"
+                                               << "btnCalcFees"
+                                               << "pnlClosingCosts";
+    QTest::newRow("extra payments") << "btnAmort"
+                                    << "btnAddExtra"
+                                    << "pnlAddExtra";
 }
 
 void KeyboardTest::escapeClosesAPanel() {

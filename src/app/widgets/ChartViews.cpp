@@ -125,7 +125,8 @@ void BreakEvenChartView::paintEvent(QPaintEvent*) {
     const QRectF line = QRectF(rect()).adjusted(0, 0, 0, -chartArea().height());
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, headline());
     painter.setFont(font());
-    painter.setPen(shell::readableOn(palette().color(QPalette::Base), palette().color(QPalette::PlaceholderText)));
+    painter.setPen(
+        shell::readableOn(palette().color(QPalette::Base), palette().color(QPalette::PlaceholderText)));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Total saved by month of sale"));
     painter.setPen(palette().color(QPalette::Text));
     reports::paintBreakEvenChart(painter, chartArea(), {breakEven.totalSaved, breakEven.month},

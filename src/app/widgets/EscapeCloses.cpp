@@ -26,7 +26,8 @@ constexpr PanelButton kPanels[] = {
 void closePanelsOnEscape(QWidget* page) {
     for (const PanelButton& entry : kPanels) {
         auto* panel = page->findChild<QWidget*>(QString::fromLatin1(entry.panel));
-        auto* button = panel ? panel->findChild<QAbstractButton*>(QString::fromLatin1(entry.button)) : nullptr;
+        auto* button =
+            panel ? panel->findChild<QAbstractButton*>(QString::fromLatin1(entry.button)) : nullptr;
         if (!button)
             continue;
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel);

@@ -50,7 +50,8 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole: {
         const std::int32_t colour = m_grid.textColour(col, row);
         return shell::gridCellText(QApplication::palette(), data(index, Qt::BackgroundRole).value<QColor>(),
-                                   colour == workspace::TextGrid::kNoColour ? QColor() : QColor(QRgb(colour)));
+                                   colour == workspace::TextGrid::kNoColour ? QColor()
+                                                                            : QColor(QRgb(colour)));
     }
     case Qt::AccessibleTextRole:
         return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));

@@ -40,9 +40,10 @@ void HoverButton::followTheme() {
     if (colour == m_colour)
         return;
     m_colour = colour;
-    setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; color: %1; }"
-                                 "QPushButton:focus { text-decoration: underline; }")
-                      .arg(colour.name()));
+    setStyleSheet(
+        QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; color: %1; }"
+                       "QPushButton:focus { text-decoration: underline; }")
+            .arg(colour.name()));
 }
 
 }  // namespace kelvarin::app

@@ -80,7 +80,8 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole: {
         const QVariant behind = data(index, Qt::BackgroundRole);
         return shell::gridCellText(QApplication::palette(),
-                                   behind.isValid() ? qvariant_cast<QBrush>(behind).color() : QColor(), QColor());
+                                   behind.isValid() ? qvariant_cast<QBrush>(behind).color() : QColor(),
+                                   QColor());
     }
     case Qt::AccessibleTextRole:
         return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
