@@ -1,6 +1,8 @@
 #include "PageSet.h"
 
 #include "pages/PageRegistry.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/EscapeCloses.h"
 
 #include <optional>
 
@@ -44,6 +46,8 @@ Page* PageSet::page(std::string_view name) {
         const int index = static_cast<int>(*id);
         QWidget* standIn = widget(index);
         m_pages[*id] = createPage(workspace::pages()[*id], m_context, this);
+        nameForAssistiveTechnology(m_pages[*id]);
+        closePanelsOnEscape(m_pages[*id]);
         insertWidget(index, m_pages[*id]);
         removeWidget(standIn);
         delete standIn;

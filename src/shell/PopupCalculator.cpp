@@ -1,5 +1,7 @@
 #include "PopupCalculator.h"
 
+#include "Contrast.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -136,9 +138,12 @@ QPushButton* PopupCalculator::addKey(Key key, const char* caption, Kind kind, in
     // The keys never take the focus, so that typed keys always reach the calculator.
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
+    // The key colours were chosen for a light button face; on another theme's face the same hue
+    // is shifted until it reads.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Active, QPalette::ButtonText, colourOf(static_cast<int>(kind)));
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, colourOf(static_cast<int>(kind)));
+    const QColor keyColour = captionColour(palette, colourOf(static_cast<int>(kind)), true);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, keyColour);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, keyColour);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
     button->setPalette(palette);
     QFont bold = button->font();

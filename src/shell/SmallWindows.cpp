@@ -1,5 +1,6 @@
 #include "SmallWindows.h"
 
+#include "Contrast.h"
 #include "shell/core/WindowPlacement.h"
 
 #include <QFrame>
@@ -29,6 +30,9 @@ QFrame* addWhitePanel(QWidget& parent, const QString& name, const QRect& geometr
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
+    // The theme's link colour may be a light one, meant for a dark window.
+    white.setColor(QPalette::Link, readableOn(Qt::white, white.color(QPalette::Link)));
+    white.setColor(QPalette::LinkVisited, readableOn(Qt::white, white.color(QPalette::LinkVisited)));
     panel->setPalette(white);
     return panel;
 }

@@ -4,6 +4,7 @@
 #include "app/widgets/ChoiceGroup.h"
 #include "app/widgets/GridView.h"
 #include "app/widgets/Hints.h"
+#include "shell/Contrast.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -30,6 +31,17 @@ struct Fixture : app::test::PageFixture {
     }
     void clickCell(int col, int row) {
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellRect(col, row).center());
+    }
+    // A clicked cell's figures are marked red, a red dark enough to read on the cell (white or the
+    // yellow cross).
+    bool markedRed(int col, int row) {
+        const QModelIndex index = grid()->model()->index(row, col);
+        const QColor text = index.data(Qt::ForegroundRole).value<QColor>();
+        QColor behind = index.data(Qt::BackgroundRole).value<QColor>();
+        if (!behind.isValid())
+            behind = QApplication::palette().color(QPalette::Base);
+        return text.red() > 2 * text.green() && text.red() > 2 * text.blue() &&
+               shell::contrastRatio(text, behind) >= shell::kReadableContrast;
     }
     app::ChoiceGroup* group(const char* name) { return window->findChild<app::ChoiceGroup*>(name); }
     void choose(const char* group, int item) { this->group(group)->button(item)->click(); }
@@ -95,12 +107,12 @@ void LoanSpreadPageTest::aClickKeepsTheCentreSelectedAndMarksTheCell() {
     f.typeSample();
     f.clickCell(2, 3);
     QVERIFY(f.isCentre(f.grid()->currentIndex()));
-    QCOMPARE(f.grid()->model()->index(3, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(f.markedRed(2, 3));
     // The keyboard cannot move it away either.
     f.grid()->setFocus();
     QTest::keyClick(f.grid(), Qt::Key_Up);
     QVERIFY(f.isCentre(f.grid()->currentIndex()));
-    QCOMPARE(f.grid()->model()->index(5, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(f.markedRed(4, 5));
 }
 
 void LoanSpreadPageTest::aStepChangeRecomputesAtOnce_data() {

@@ -3,6 +3,7 @@
 #include "calculators/AmortizationSchedules.h"
 #include "calculators/RefinancingCalculator.h"
 #include "reports/qt/ChartPages.h"
+#include "shell/Contrast.h"
 #include "workspace/Workspace.h"
 
 #include <QMouseEvent>
@@ -19,6 +20,26 @@ constexpr const char* kRefinancingInputs[] = {
     "edtOldLoan", "edtOldTerm", "edtOldInterestRate", "edtOldPaymentsMade",
     "edtNewLoan", "edtNewTerm", "edtNewInterestRate", "edtRefiClosingCosts"};
 
+// The printed chart's black and greys on white become the palette's text and its blends with the
+// background, each kept readable on it; the series keep their colours.
+reports::ChartColours screenColours(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const auto blend = [&](double t) {
+        return QColor::fromRgbF(static_cast<float>(base.redF() + (text.redF() - base.redF()) * t),
+                                static_cast<float>(base.greenF() + (text.greenF() - base.greenF()) * t),
+                                static_cast<float>(base.blueF() + (text.blueF() - base.blueF()) * t));
+    };
+    reports::ChartColours colours;
+    colours.text = shell::readableOn(base, text);
+    colours.axis = shell::readableOn(base, blend(0.6));
+    colours.gridLine = blend(0.15);
+    colours.boxFill = palette.color(QPalette::ToolTipBase);
+    colours.boxText = shell::readableOn(colours.boxFill, palette.color(QPalette::ToolTipText));
+    colours.marker = shell::readableOn(base, colours.marker);
+    return colours;
+}
+
 } // namespace
 
 ScheduleChartView::ScheduleChartView(workspace::Workspace& ws,
@@ -27,9 +48,8 @@ ScheduleChartView::ScheduleChartView(workspace::Workspace& ws,
     setObjectName(QStringLiteral("ScheduleChart"));
     setMouseTracking(true);
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
     m_observer = m_ws.grid(kGrid).addObserver([this](const workspace::TextGrid&) {
         m_hover = -1;
         update();
@@ -45,7 +65,7 @@ void ScheduleChartView::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     reports::paintScheduleChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_schedules.chart(),
-                                m_ws.regional(), 1, m_hover);
+                                m_ws.regional(), 1, m_hover, screenColours(palette()));
 }
 
 void ScheduleChartView::mouseMoveEvent(QMouseEvent* event) {
@@ -69,6 +89,9 @@ BreakEvenChartView::BreakEvenChartView(workspace::Workspace& ws,
     : QWidget(parent), m_ws(ws), m_refinancing(refinancing) {
     setObjectName(QStringLiteral("BreakEvenChart"));
     setMouseTracking(true);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
     for (const char* name : kRefinancingInputs)
         m_observers.emplace_back(name, m_ws.field(name).addObserver([this](const workspace::ValueField&) {
             m_hover = 0;
@@ -102,11 +125,12 @@ void BreakEvenChartView::paintEvent(QPaintEvent*) {
     const QRectF line = QRectF(rect()).adjusted(0, 0, 0, -chartArea().height());
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, headline());
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setPen(
+        shell::readableOn(palette().color(QPalette::Base), palette().color(QPalette::PlaceholderText)));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Total saved by month of sale"));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::Text));
     reports::paintBreakEvenChart(painter, chartArea(), {breakEven.totalSaved, breakEven.month},
-                                 m_ws.regional(), 1, m_hover);
+                                 m_ws.regional(), 1, m_hover, screenColours(palette()));
 }
 
 void BreakEvenChartView::mouseMoveEvent(QMouseEvent* event) {

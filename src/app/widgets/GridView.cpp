@@ -1,6 +1,8 @@
 #include "GridView.h"
 
 #include "Hints.h"
+#include "shell/Contrast.h"
+#include "workspace/SpokenNames.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -47,10 +49,12 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ForegroundRole: {
         const std::int32_t colour = m_grid.textColour(col, row);
-        if (colour == workspace::TextGrid::kNoColour)
-            return {};
-        return QColor(QRgb(colour));
+        return shell::gridCellText(QApplication::palette(), data(index, Qt::BackgroundRole).value<QColor>(),
+                                   colour == workspace::TextGrid::kNoColour ? QColor()
+                                                                            : QColor(QRgb(colour)));
     }
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:

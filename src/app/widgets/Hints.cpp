@@ -1,5 +1,6 @@
 #include "Hints.h"
 
+#include <QAbstractButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,6 +23,11 @@ QString longHint(const QString& hint) {
 void setHint(QWidget* widget, const QString& hint) {
     widget->setProperty(kHintProperty, hint);
     widget->setToolTip(shortHint(hint));
+    // A screen reader speaks the long hint as the description; a picture button has no caption,
+    // so its hint is its name.
+    widget->setAccessibleDescription(longHint(hint));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty())
+        button->setAccessibleName(shortHint(hint));
 }
 
 QString hintOf(const QWidget* widget) { return widget->property(kHintProperty).toString(); }

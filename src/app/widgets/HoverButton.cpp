@@ -1,27 +1,16 @@
 #include "HoverButton.h"
 
-#include <QPalette>
+#include "shell/Contrast.h"
+
+#include <QApplication>
+#include <QEvent>
 
 namespace kelvarin::app {
 
 HoverButton::HoverButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
-    // One style for every state, so that the look follows Qt's own hover and enabled state: a
-    // style sheet replaced on entering and leaving overrode the disabled look and restyled the
-    // button in the middle of mouse handling. Disabled uses the palette's disabled text.
-    // The caption is black, except on a dark background (a dark theme), where it takes the
-    // theme's text colour to stay readable.
-    const QPalette& colours = palette();
-    const QColor normal = colours.color(QPalette::Window).lightness() >= 128
-                              ? QColor(Qt::black)
-                              : colours.color(QPalette::Active, QPalette::WindowText);
-    const QColor disabled = colours.color(QPalette::Disabled, QPalette::ButtonText);
-    setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; "
-                                 "color: %1; }"
-                                 "QPushButton:hover:enabled { color: red; }"
-                                 "QPushButton:disabled { color: %2; }")
-                      .arg(normal.name(), disabled.name()));
+    followTheme();
 }
 
 void HoverButton::enterEvent(QEnterEvent* event) {
@@ -32,6 +21,34 @@ void HoverButton::enterEvent(QEnterEvent* event) {
 void HoverButton::leaveEvent(QEvent* event) {
     m_hovered = false;
     QPushButton::leaveEvent(event);
+}
+
+void HoverButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        followTheme();
+}
+
+// One style for every state, so that the look follows Qt's own hover and enabled state: a style
+// sheet replaced on entering and leaving overrode the disabled look and restyled the button in the
+// middle of mouse handling. Black, red under the mouse, on a light window; the theme's text colour
+// and a red that reads on any other; the palette's disabled text while disabled. The window is the
+// parent's: this button's own palette is the style sheet's. The caption is underlined while the
+// button has the focus, as it draws no frame.
+void HoverButton::followTheme() {
+    const QPalette& theme = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    const QString style =
+        QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; color: %1; }"
+                       "QPushButton:hover:enabled { color: %2; }"
+                       "QPushButton:disabled { color: %3; }"
+                       "QPushButton:focus { text-decoration: underline; }")
+            .arg(shell::captionColour(theme, QColor(Qt::black)).name(),
+                 shell::captionColour(theme, QColor(Qt::red)).name(),
+                 theme.color(QPalette::Disabled, QPalette::ButtonText).name());
+    if (style == m_style)
+        return;
+    m_style = style;
+    setStyleSheet(style);
 }
 
 }  // namespace kelvarin::app

@@ -16,9 +16,13 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void followTheme();
+
     bool m_hovered = false;
+    QString m_style; // the style sheet for the theme now
 };
 
 }  // namespace kelvarin::app

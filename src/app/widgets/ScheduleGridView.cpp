@@ -1,6 +1,8 @@
 #include "ScheduleGridView.h"
 
 #include "Hints.h"
+#include "shell/Contrast.h"
+#include "workspace/SpokenNames.h"
 
 #include <QApplication>
 #include <QColor>
@@ -75,6 +77,14 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
             return QApplication::palette().button();
         return {};
     }
+    case Qt::ForegroundRole: {
+        const QVariant behind = data(index, Qt::BackgroundRole);
+        return shell::gridCellText(QApplication::palette(),
+                                   behind.isValid() ? qvariant_cast<QBrush>(behind).color() : QColor(),
+                                   QColor());
+    }
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
     default:
         return {};
     }

@@ -31,7 +31,6 @@ const QColor kPrincipal(46, 139, 58);
 const QColor kInterest(210, 105, 30);
 const QColor kSaved(31, 95, 191);
 const QColor kBreakEven(200, 30, 30);
-const QColor kGridLine(222, 222, 222);
 const QColor kAxis(110, 110, 110);
 
 QFont chartFont(double px, bool bold = false) {
@@ -119,13 +118,14 @@ int indexAt(const QRectF& plot, int count, double x) {
     return std::clamp(static_cast<int>(std::lround(at)), 0, count - 1);
 }
 
-void paintValueGrid(QPainter& painter, const QRectF& plot, const ValueAxis& axis, double px) {
+void paintValueGrid(QPainter& painter, const QRectF& plot, const ValueAxis& axis, double px,
+                    const ChartColours& colours) {
     const QFontMetricsF metrics(painter.font());
     for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
         const double y = yOf(plot, axis, axis.ticks[i]);
-        painter.setPen(QPen(axis.ticks[i] == 0 ? kAxis : kGridLine, px));
+        painter.setPen(QPen(axis.ticks[i] == 0 ? colours.axis : colours.gridLine, px));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(kAxis);
+        painter.setPen(colours.axis);
         const QRectF label(plot.left() - axis.labelWidth - 5 * px, y - metrics.height() / 2, axis.labelWidth,
                            metrics.height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, axis.labels[i]);
@@ -134,9 +134,9 @@ void paintValueGrid(QPainter& painter, const QRectF& plot, const ValueAxis& axis
 
 // Month labels under the plot, at most as many as fit side by side.
 void paintTimeAxis(QPainter& painter, const QRectF& plot, int count, const std::vector<int>& ticks,
-                   const std::function<QString(int)>& label, double px) {
+                   const std::function<QString(int)>& label, double px, const ChartColours& colours) {
     const QFontMetricsF metrics(painter.font());
-    painter.setPen(QPen(kAxis, px));
+    painter.setPen(QPen(colours.axis, px));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     double lastRight = -1e9;
     for (const int index : ticks) {
@@ -153,7 +153,8 @@ void paintTimeAxis(QPainter& painter, const QRectF& plot, int count, const std::
 }
 
 // A box of text lines beside the point, kept inside the area.
-void paintHoverBox(QPainter& painter, const QRectF& area, QPointF at, const QStringList& lines, double px) {
+void paintHoverBox(QPainter& painter, const QRectF& area, QPointF at, const QStringList& lines, double px,
+                   const ChartColours& colours) {
     const QFontMetricsF metrics(painter.font());
     double width = 0;
     for (const QString& line : lines)
@@ -164,10 +165,10 @@ void paintHoverBox(QPainter& painter, const QRectF& area, QPointF at, const QStr
         corner.setX(at.x() - 10 * px - size.width());
     corner.setY(std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
     const QRectF box(corner, size);
-    painter.setPen(QPen(kAxis, px));
-    painter.setBrush(QColor(255, 255, 240, 235));
+    painter.setPen(QPen(colours.axis, px));
+    painter.setBrush(colours.boxFill);
     painter.drawRect(box);
-    painter.setPen(Qt::black);
+    painter.setPen(colours.boxText);
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(
             QPointF(box.left() + 5 * px, box.top() + 3 * px + i * metrics.height() + metrics.ascent()),
@@ -245,7 +246,8 @@ void paintSeries(QPainter& painter, const QRectF& plot, const ValueAxis& axis, i
     painter.drawPath(path);
 }
 
-void paintLegend(QPainter& painter, const QRectF& area, bool withoutPrepayments, double px) {
+void paintLegend(QPainter& painter, const QRectF& area, bool withoutPrepayments, double px,
+                 const ChartColours& colours) {
     const QFontMetricsF metrics(painter.font());
     double x = area.left() + 4 * px;
     const double y = area.top() + 2 * px + metrics.height() / 2;
@@ -254,7 +256,7 @@ void paintLegend(QPainter& painter, const QRectF& area, bool withoutPrepayments,
         pen.setStyle(style);
         painter.setPen(pen);
         painter.drawLine(QPointF(x, y), QPointF(x + 20 * px, y));
-        painter.setPen(Qt::black);
+        painter.setPen(colours.text);
         painter.drawText(QPointF(x + 24 * px, y - metrics.height() / 2 + metrics.ascent()), text);
         x += 24 * px + metrics.horizontalAdvance(text) + 14 * px;
     };
@@ -262,7 +264,7 @@ void paintLegend(QPainter& painter, const QRectF& area, bool withoutPrepayments,
     item(kPrincipal, Qt::SolidLine, QStringLiteral("Total principal"));
     item(kInterest, Qt::SolidLine, QStringLiteral("Total interest"));
     if (withoutPrepayments)
-        item(kAxis, Qt::DashLine, QStringLiteral("Without prepayments"));
+        item(colours.axis, Qt::DashLine, QStringLiteral("Without prepayments"));
 }
 
 // ---- Break-even chart ----
@@ -345,20 +347,21 @@ QString scheduleSubtitle(const workspace::Workspace& ws) {
 } // namespace
 
 void paintScheduleChart(QPainter& painter, const QRectF& area, const ScheduleChart& chart,
-                        const RegionalSettings& regional, double px, int hoverRow) {
+                        const RegionalSettings& regional, double px, int hoverRow,
+                        const ChartColours& colours) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(chartFont(px));
     if (chart.empty()) {
-        painter.setPen(kAxis);
+        painter.setPen(colours.axis);
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("No schedule to chart."));
         painter.restore();
         return;
     }
     const ScheduleFrame frame = scheduleFrame(area, chart, regional, px);
     const bool plain = !chart.withoutPrepayments.empty();
-    paintLegend(painter, area, plain, px);
-    paintValueGrid(painter, frame.plot, frame.axis, px);
+    paintLegend(painter, area, plain, px, colours);
+    paintValueGrid(painter, frame.plot, frame.axis, px, colours);
     const std::vector<ScheduleChartRow>& longer =
         plain && chart.withoutPrepayments.size() > chart.rows.size() ? chart.withoutPrepayments : chart.rows;
     paintTimeAxis(
@@ -371,7 +374,7 @@ void paintScheduleChart(QPainter& painter, const QRectF& area, const ScheduleCha
                              .arg(row.year)
                        : QString::number(row.year);
         },
-        px);
+        px, colours);
 
     painter.setClipRect(frame.plot.adjusted(-2 * px, -2 * px, 2 * px, 2 * px));
     const struct {
@@ -391,7 +394,7 @@ void paintScheduleChart(QPainter& painter, const QRectF& area, const ScheduleCha
     if (hoverRow >= 0 && hoverRow < static_cast<int>(chart.rows.size())) {
         const ScheduleChartRow& row = chart.rows[static_cast<std::size_t>(hoverRow)];
         const double x = xOf(frame.plot, hoverRow, frame.count);
-        painter.setPen(QPen(kAxis, px, Qt::DotLine));
+        painter.setPen(QPen(colours.axis, px, Qt::DotLine));
         painter.drawLine(QPointF(x, frame.plot.top()), QPointF(x, frame.plot.bottom()));
         painter.setPen(Qt::NoPen);
         for (const auto& line : lines) {
@@ -415,7 +418,7 @@ void paintScheduleChart(QPainter& painter, const QRectF& area, const ScheduleCha
         if (plain && hoverRow < static_cast<int>(chart.withoutPrepayments.size()))
             text << QStringLiteral("Without prepayments: balance %1")
                         .arg(money(chart.withoutPrepayments[static_cast<std::size_t>(hoverRow)].balance));
-        paintHoverBox(painter, area, QPointF(x, frame.plot.center().y()), text, px);
+        paintHoverBox(painter, area, QPointF(x, frame.plot.center().y()), text, px, colours);
     }
     painter.restore();
 }
@@ -430,21 +433,22 @@ int scheduleChartRowAt(const QRectF& area, const ScheduleChart& chart, const Reg
 }
 
 void paintBreakEvenChart(QPainter& painter, const QRectF& area, const BreakEvenSeries& series,
-                         const RegionalSettings& regional, double px, int hoverMonth) {
+                         const RegionalSettings& regional, double px, int hoverMonth,
+                         const ChartColours& colours) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(chartFont(px));
     if (series.totalSaved.empty()) {
-        painter.setPen(kAxis);
+        painter.setPen(colours.axis);
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("No months to chart."));
         painter.restore();
         return;
     }
     const BreakEvenFrame frame = breakEvenFrame(area, series, regional, px);
-    paintValueGrid(painter, frame.plot, frame.axis, px);
+    paintValueGrid(painter, frame.plot, frame.axis, px, colours);
     paintTimeAxis(
         painter, frame.plot, frame.count, monthTicks(frame.count, frame.plot, painter.font()),
-        [](int i) { return QString::number(i + 1); }, px);
+        [](int i) { return QString::number(i + 1); }, px, colours);
 
     const auto point = [&](int month) {
         return QPointF(xOf(frame.plot, month - 1, frame.count),
@@ -472,14 +476,14 @@ void paintBreakEvenChart(QPainter& painter, const QRectF& area, const BreakEvenS
         const double width = metrics.horizontalAdvance(label);
         const double left =
             at.x() + 5 * px + width > frame.plot.right() ? at.x() - 5 * px - width : at.x() + 5 * px;
-        painter.setPen(kBreakEven);
+        painter.setPen(colours.marker);
         painter.drawText(QPointF(left, frame.plot.top() + metrics.ascent()), label);
         painter.setFont(chartFont(px));
     }
 
     if (hoverMonth >= 1 && hoverMonth <= frame.count) {
         const QPointF at = point(hoverMonth);
-        painter.setPen(QPen(kAxis, px, Qt::DotLine));
+        painter.setPen(QPen(colours.axis, px, Qt::DotLine));
         painter.drawLine(QPointF(at.x(), frame.plot.top()), QPointF(at.x(), frame.plot.bottom()));
         painter.setPen(Qt::NoPen);
         painter.setBrush(kSaved);
@@ -491,7 +495,7 @@ void paintBreakEvenChart(QPainter& painter, const QRectF& area, const BreakEvenS
                 .arg(hoverMonth)
                 .arg(hoverMonth == 1 ? QStringLiteral("month") : QStringLiteral("months"))
                 .arg(qs(format.text(series.totalSaved[static_cast<std::size_t>(hoverMonth - 1)], 15)));
-        paintHoverBox(painter, area, QPointF(at.x(), frame.plot.center().y()), {text}, px);
+        paintHoverBox(painter, area, QPointF(at.x(), frame.plot.center().y()), {text}, px, colours);
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #include "reports/Layout.h"
 #include "workspace/RegionalSettings.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -27,6 +28,17 @@ namespace kelvarin::reports {
 // screen pixel: 1 on screen, dots per inch / 96 on paper. Amounts on the axes and in the hover box
 // are in the user's currency format.
 
+// The colours of the charts' axes, texts and hover box; the defaults are the printed page's, black
+// and greys on white, and a chart on screen takes them from the window's palette.
+struct ChartColours {
+    QColor text{Qt::black};
+    QColor axis{110, 110, 110}; // axis lines and the amounts and months along them
+    QColor gridLine{222, 222, 222};
+    QColor boxFill{255, 255, 240, 235};
+    QColor boxText{Qt::black};
+    QColor marker{200, 30, 30}; // the break-even month
+};
+
 // The break-even chart's data: the total saved for a sale after each month of the new term.
 struct BreakEvenSeries {
     std::vector<double> totalSaved;
@@ -36,7 +48,8 @@ struct BreakEvenSeries {
 // Balance, total principal and total interest by payment; the schedule without prepayments dashed
 // beside them. `hoverRow` (an index into chart.rows, or -1) gets a marker and a box of its figures.
 void paintScheduleChart(QPainter& painter, const QRectF& area, const calculators::ScheduleChart& chart,
-                        const workspace::RegionalSettings& regional, double px, int hoverRow = -1);
+                        const workspace::RegionalSettings& regional, double px, int hoverRow = -1,
+                        const ChartColours& colours = {});
 // The row under x in a chart painted into `area`, -1 outside the plot.
 int scheduleChartRowAt(const QRectF& area, const calculators::ScheduleChart& chart,
                        const workspace::RegionalSettings& regional, double px, double x);
@@ -44,7 +57,8 @@ int scheduleChartRowAt(const QRectF& area, const calculators::ScheduleChart& cha
 // The total saved by month of sale with the zero line and the break-even month marked; the line of
 // text that names the month is the caller's (breakEvenText).
 void paintBreakEvenChart(QPainter& painter, const QRectF& area, const BreakEvenSeries& series,
-                         const workspace::RegionalSettings& regional, double px, int hoverMonth = 0);
+                         const workspace::RegionalSettings& regional, double px, int hoverMonth = 0,
+                         const ChartColours& colours = {});
 // The month (1-based) under x in a chart painted into `area`, 0 outside the plot.
 int breakEvenMonthAt(const QRectF& area, const BreakEvenSeries& series,
                      const workspace::RegionalSettings& regional, double px, double x);
