@@ -195,23 +195,31 @@ void Evaluate(long double advance, std::span<const TimedPayment> payments, long 
               long double& dg) {
     const long double v = 1 / (1 + i);
     long double sum = 0;
-    long double slope = 0;
-    std::int64_t lastT = -1;
+    long double timed = 0;  // sum t P v^t / (1 + f i)
+    long double simples = 0; // sum f P v^t / (1 + f i)^2
+    // t compared as it is stored: converting it to an integer costs more than the rest.
+    long double lastT = -1;
     long double power = 1;
     for (const TimedPayment& p : payments) {
-        const auto t = static_cast<std::int64_t>(p.t);
-        if (t == lastT + 1 && lastT >= 0)
+        if (p.t == lastT + 1 && lastT >= 0)
             power *= v;
-        else if (t != lastT)
-            power = DiscountPower(v, t);
-        lastT = t;
-        const long double simple = 1 + p.f * i;
-        const long double term = p.amount * power / simple;
-        sum += term;
-        slope -= term * (p.t * v + p.f / simple);
+        else if (p.t != lastT)
+            power = DiscountPower(v, static_cast<std::int64_t>(p.t));
+        lastT = p.t;
+        if (p.f == 0) { // most payments: no division
+            const long double term = p.amount * power;
+            sum += term;
+            timed += term * p.t;
+        } else {
+            const long double simple = 1 + p.f * i;
+            const long double term = p.amount * power / simple;
+            sum += term;
+            timed += term * p.t;
+            simples += term * p.f / simple;
+        }
     }
     g = sum - advance;
-    dg = slope;
+    dg = -(timed * v + simples);
 }
 
 } // namespace
@@ -241,22 +249,18 @@ long double SolveUnitRate(long double advance, std::span<const TimedPayment> pay
     if (total == advance)
         return 0;
 
-    // g falls from total - advance > 0 at i = 0; find where it turns negative.
-    long double g = 0, dg = 0;
+    // g falls from total - advance > 0 at i = 0 and is convex, so Newton's method converges from
+    // either side; it is kept inside the bracket [lo, hi] found so far, doubling or bisecting
+    // where a step would leave it. First guess: the total interest spread over the mean time.
+    long double weightedTime = 0;
+    for (const TimedPayment& p : payments)
+        weightedTime += p.amount * (p.t + p.f);
+    const long double meanTime = weightedTime / total;
+    long double i = meanTime > 0 ? (total / advance - 1) / meanTime : 0.01L;
     long double lo = 0;
-    long double hi = 0.001L;
-    for (;;) {
-        Evaluate(advance, payments, hi, g, dg);
-        if (g < 0)
-            break;
-        lo = hi;
-        hi *= 4;
-        if (hi > 1e9L)
-            throw AprError(AprError::Kind::NoSolution, "no rate solves the equation");
-    }
-    // Newton's method kept inside [lo, hi], bisecting where a step would leave it.
-    long double i = (lo + hi) / 2;
-    for (int iteration = 0; iteration < 200; ++iteration) {
+    long double hi = HUGE_VALL;
+    long double g = 0, dg = 0;
+    for (int iteration = 0; iteration < 400; ++iteration) {
         Evaluate(advance, payments, i, g, dg);
         if (g == 0)
             return i;
@@ -264,10 +268,12 @@ long double SolveUnitRate(long double advance, std::span<const TimedPayment> pay
             lo = i;
         else
             hi = i;
-        long double next = dg < 0 ? i - g / dg : (lo + hi) / 2;
+        if (lo > 1e9L) // the payments due at once already repay the advance
+            throw AprError(AprError::Kind::NoSolution, "no rate solves the equation");
+        long double next = dg < 0 ? i - g / dg : HUGE_VALL;
         if (!(next > lo && next < hi))
-            next = (lo + hi) / 2;
-        if (std::fabs(next - i) <= 1e-16L * next || hi - lo <= 1e-17L * hi)
+            next = std::isinf(hi) ? 2 * i + 1e-6L : (lo + hi) / 2;
+        if (std::fabs(next - i) <= 1e-16L * next || (!std::isinf(hi) && hi - lo <= 1e-17L * hi))
             return next;
         i = next;
     }
