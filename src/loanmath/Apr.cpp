@@ -151,6 +151,8 @@ std::vector<Laid> LayOut(const CivilDate& on, std::span<const PaymentStream> str
         const int seriesDay = SeriesDay(s.first);
         if (s.unit == AprUnit::Semimonth && s.first.day > 15)
             Bad("a semimonthly stream must start on one of the first 15 days of a month");
+        if (out.size() + static_cast<std::size_t>(s.count) > 100000)
+            Bad("more than 100000 payments");
         for (int j = 0; j < s.count; ++j) {
             CivilDate date = s.first;
             int day = seriesDay;

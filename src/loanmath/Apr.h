@@ -13,8 +13,8 @@ namespace kelvarin::loanmath {
 //
 //     A = sum_j P_j / ((1 + f_j i) (1 + i)^t_j)
 //
-// and the APR is w i, w being the unit-periods in a year. i is found to a relative 1e-15 (far
-// below 0.0001 of a percent of APR); intermediates are long double.
+// and the APR is w i, w being the unit-periods in a year. i is found to about 1e-16 relative
+// (far below 0.0001 of a percent of APR); intermediates are long double.
 //
 // Laying the payments out in time (30-day months, all months equal):
 // - the unit-period is the payment interval that occurs most often (each stream of c payments
@@ -75,9 +75,9 @@ public:
     enum class Kind {
         NoSolution,  // no rate of 0 or more solves the equation (payments total less than the
                      // advance, or enough of them fall due on the advance's own day)
-        BadSchedule, // a stream that cannot be laid out: no payments, an amount that is not above
-                     // 0, a date that is not a day or lies before the advance, a semimonthly
-                     // stream starting after the 15th, or no unit-period to be found
+        BadSchedule, // a stream that cannot be laid out: no payments or more than 100000, an
+                     // amount that is not above 0, a date that is not a day or lies before the
+                     // advance, a semimonthly stream starting after the 15th, or no unit-period
     };
     AprError(Kind kind, const std::string& what) : std::runtime_error(what), m_kind(kind) {}
     Kind kind() const noexcept { return m_kind; }
@@ -86,8 +86,9 @@ private:
     Kind m_kind;
 };
 
-// The unit-period rate i >= 0 solving the general equation above. Throws AprError NoSolution.
-// Allocates nothing; 360 monthly payments solve in a few microseconds.
+// The unit-period rate i >= 0 solving the general equation above, by Newton's method (about six
+// passes over the payments). Payments in order of t cost one multiplication each for (1 + i)^-t.
+// Throws AprError NoSolution. Allocates nothing.
 long double SolveUnitRate(long double advance, std::span<const TimedPayment> payments);
 
 // The APR of `advance` paid out on `on` and repaid by the streams. Throws AprError.

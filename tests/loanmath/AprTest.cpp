@@ -147,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ZeroPayment", 1000, {Every(12, 0, AprUnit::Month, D(2026, 2, 15))}, AprError::Kind::BadSchedule},
         ErrorCase{"NoUnitPeriod", 1000, {Once(600, D(2026, 2, 15)), Once(600, D(2026, 3, 15))},
                   AprError::Kind::BadSchedule},
-        ErrorCase{"NoAdvance", 0, {Every(12, 100, AprUnit::Month, D(2026, 2, 15))}, AprError::Kind::BadSchedule}),
+        ErrorCase{"NoAdvance", 0, {Every(12, 100, AprUnit::Month, D(2026, 2, 15))}, AprError::Kind::BadSchedule},
+        ErrorCase{"TooManyPayments", 1000,
+                  {Every(60000, 1, AprUnit::Day, D(2026, 2, 15)), Every(60000, 1, AprUnit::Day, D(2026, 2, 15))},
+                  AprError::Kind::BadSchedule}),
     CaseName{});
 
 } // namespace
