@@ -11,7 +11,8 @@ using namespace kelvarin;
 
 
 // Leaving a field of the closing costs page: one CalcECC over the sample values, qualifying
-// from income (the mode with two loan solutions). Budget: 20 microseconds.
+// from income (the mode with two loan solutions), the Truth in Lending figures included (a
+// 360-month schedule and the APR). Budget: 60 microseconds.
 void CalcECCQualifyingFromIncome(benchmark::State& state) {
     workspace::Workspace ws;
     workspace::SilentUi ui;
@@ -22,6 +23,7 @@ void CalcECCQualifyingFromIncome(benchmark::State& state) {
     for (auto _ : state) {
         page.CalcECC();
         benchmark::DoNotOptimize(ws.field("edtEccCCashRequiredToClose").text().data());
+        benchmark::DoNotOptimize(ws.field("edtAPR").text().data());
     }
 }
 BENCHMARK(CalcECCQualifyingFromIncome)->Unit(benchmark::kMicrosecond);
@@ -44,5 +46,21 @@ void CalcECCTypedLoan(benchmark::State& state) {
     }
 }
 BENCHMARK(CalcECCTypedLoan)->Unit(benchmark::kMicrosecond);
+
+// 10 % down: the PMI is part of 115 of the payments, so they are not all equal.
+void CalcECCWithPmiPayments(benchmark::State& state) {
+    workspace::Workspace ws;
+    workspace::SilentUi ui;
+    workspace::HeldValues held;
+    calculators::EstimatedClosingCosts page({ws, ui, held});
+    ws.state().ValueSet = 1;
+    page.ResetEstimatedClosingCosts();
+    ws.field("edtEccDownPaymentPercent").writeFloat(10);
+    for (auto _ : state) {
+        page.CalcECC();
+        benchmark::DoNotOptimize(ws.field("edtAPR").text().data());
+    }
+}
+BENCHMARK(CalcECCWithPmiPayments)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

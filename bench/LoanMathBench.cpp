@@ -1,3 +1,4 @@
+#include "loanmath/Apr.h"
 #include "loanmath/LoanFormulas.h"
 #include "loanmath/Mortgage.h"
 
@@ -57,5 +58,13 @@ void AmortizationPageYearlyPrepayment(benchmark::State& state) {
     }
 }
 BENCHMARK(AmortizationPageYearlyPrepayment)->Unit(benchmark::kMicrosecond);
+
+// kelvarin-calc apr on a 30-year loan: 360 monthly payments from their dates.
+void AprOf360MonthlyPayments(benchmark::State& state) {
+    const PaymentStream streams[] = {{360, 904.81, AprUnit::Month, {2026, 2, 1}}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveApr(135308.77, {2026, 1, 1}, streams).apr);
+}
+BENCHMARK(AprOf360MonthlyPayments)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "EstimatedClosingCosts.h"
 
+#include "loanmath/Apr.h"
 #include "loanmath/LoanFormulas.h"
 #include "loanmath/Numeric.h"
 #include "workspace/CurrencyText.h"
@@ -67,6 +68,15 @@ constexpr std::array<const char*, 12> kClosingCostItems{
     "edtOF",  "edtEccCpmi"};
 constexpr std::array<const char*, 5> kEscrowItems{"edtII", "edtPMII", "edtHOIP", "edtHOII", "edtPTI"};
 
+// The prepaid finance charge: what the lender charges for the credit, paid at closing. The
+// appraisal, credit report, lender's inspection, title and recording fees, taxes and
+// homeowner's insurance are not finance charges.
+constexpr std::array<const char*, 8> kPrepaidFinanceChargeItems{
+    "edtOriginationFee", "edtLOF", "edtTSF", "edtSTT", "edtOF", "edtII", "edtClosingPMI", "edtPMII"};
+
+// The opening buttons of the three panels; while one panel is open none of them opens another.
+constexpr std::array<const char*, 3> kPanelOpeners{"btnCalcClosing", "btnCalcEscrows", "btnCalcAPR"};
+
 double held(long double x) {
     return loanmath::Held(x, "estimated closing costs");
 }
@@ -95,11 +105,15 @@ struct EstimatedClosingCosts::Fields {
           pmiMonths(ws.field("edtPMIIMonths")), prepaidInterest(ws.field("edtII")),
           taxReserve(ws.field("edtPTI")), firstYearInsurance(ws.field("edtHOIP")),
           renewalReserve(ws.field("edtHOII")), pmiReserve(ws.field("edtPMII")),
-          pmiPercent(ws.field("edtPMIPercent")) {
+          pmiPercent(ws.field("edtPMIPercent")), amountFinanced(ws.field("edtAmountFinanced")),
+          financeCharge(ws.field("edtFinanceCharge")), totalOfPayments(ws.field("edtTotalOfPayments")),
+          apr(ws.field("edtAPR")), pmiPayments(ws.field("edtPMIPayments")) {
         for (std::size_t k = 0; k < kClosingCostItems.size(); ++k)
             closingCostItems[k] = &ws.field(kClosingCostItems[k]);
         for (std::size_t k = 0; k < kEscrowItems.size(); ++k)
             escrowItems[k] = &ws.field(kEscrowItems[k]);
+        for (std::size_t k = 0; k < kPrepaidFinanceChargeItems.size(); ++k)
+            prepaidFinanceChargeItems[k] = &ws.field(kPrepaidFinanceChargeItems[k]);
     }
 
     ValueField &income, &debt, &rate, &originationPoints, &discountPoints, &term, &percent, &tax, &insurance,
@@ -110,7 +124,9 @@ struct EstimatedClosingCosts::Fields {
     ValueField &interestDays, &taxMonths, &firstYearMonths, &renewalMonths, &pmiMonths;
     ValueField &prepaidInterest, &taxReserve, &firstYearInsurance, &renewalReserve, &pmiReserve, &pmiPercent;
     std::array<ValueField*, kClosingCostItems.size()> closingCostItems{};
+    ValueField &amountFinanced, &financeCharge, &totalOfPayments, &apr, &pmiPayments;
     std::array<ValueField*, kEscrowItems.size()> escrowItems{};
+    std::array<ValueField*, kPrepaidFinanceChargeItems.size()> prepaidFinanceChargeItems{};
 };
 
 double DeterminePMIPremium(const workspace::HeldValues& held, int termYears, long double loanToValue) {
@@ -154,6 +170,9 @@ void EstimatedClosingCosts::registerControls() {
     ws.addControl({"pnlEscrow", "Estimated Prepaids && Reserves", "", true, false});
     ws.addControl({"btnClosePnlClosing", "OK", "Click to close Estimated Closing Costs"});
     ws.addControl({"btnClosePnlEscrow", "OK", "Click to close Estimated Prepaids & Reserves"});
+    ws.addControl({"btnCalcAPR", "APR", "View the annual percentage rate"});
+    ws.addControl({"pnlTruthInLending", "Truth in Lending", "", true, false});
+    ws.addControl({"btnClosePnlTruthInLending", "OK", "Click to close Truth in Lending"});
 }
 
 void EstimatedClosingCosts::registerHandlers(HandlerTable& table) {
@@ -181,6 +200,9 @@ void EstimatedClosingCosts::registerHandlers(HandlerTable& table) {
     addButton("btnCalcEscrows", &EstimatedClosingCosts::btnCalcEscrowsClick);
     addButton("btnClosePnlClosing", &EstimatedClosingCosts::btnClosePnlClosingClick, "pnlClosing");
     addButton("btnClosePnlEscrow", &EstimatedClosingCosts::btnClosePnlEscrowClick, "pnlEscrow");
+    addButton("btnCalcAPR", &EstimatedClosingCosts::btnCalcAPRClick);
+    addButton("btnClosePnlTruthInLending", &EstimatedClosingCosts::btnClosePnlTruthInLendingClick,
+              "pnlTruthInLending");
     table.addEntry(kPage, [this] { enterPage(); });
 }
 
@@ -355,6 +377,67 @@ void EstimatedClosingCosts::CalcECC() {
 
     f.cash.writeFloat(held(f.downPayment.readFloat() + closingCosts + escrows - f.sellerPaid.readFloat()));
     f.pmiPercent.writeFloat(held(premium));
+
+    truthInLending(months, rate);
+}
+
+// The disclosure's figures from the fields as they show. n monthly payments of the P&I, plus
+// the monthly PMI while k <= n / 2 and the balance before payment k is above 78 % of the price
+// (the schedule's, interest in cents each month). The prepaid interest covers the odd days, so
+// the first period is a full month: amount financed = sum payment_k / (1 + i)^k, APR = 12 i.
+void EstimatedClosingCosts::truthInLending(int months, double rate) {
+    Fields& f = *m_fields;
+    const long double loan = f.loan.readFloat();
+    if (months <= 0 || loan == 0) {
+        for (ValueField* field : {&f.amountFinanced, &f.financeCharge, &f.totalOfPayments, &f.apr})
+            field->writeFloat(0);
+        f.pmiPayments.writeWhole(0);
+        return;
+    }
+
+    long double prepaid = 0;
+    for (const ValueField* item : f.prepaidFinanceChargeItems)
+        prepaid += item->readFloat();
+    prepaid = std::max(prepaid - f.sellerPaid.readFloat(), 0.0L);
+    const double amountFinanced = held(loan - prepaid);
+
+    const double principalAndInterest = f.principalAndInterest.readFloat();
+    const double pmi = f.pmi.readFloat();
+    const long double pmiUntil = 0.78L * f.price.readFloat();
+    const double periodic = loanmath::Held(loanmath::Div(held(rate / 100.0L), 12, "APR: periodic rate"),
+                                           "APR: periodic rate");
+    m_aprPayments.resize(static_cast<std::size_t>(months));
+    double balance = held(loan);
+    long double total = 0;
+    std::int32_t withPmi = 0;
+    for (int k = 1; k <= months; ++k) {
+        long double payment = principalAndInterest;
+        if (pmi != 0 && k <= months / 2 && balance > pmiUntil) {
+            payment += pmi;
+            ++withPmi;
+        }
+        total += payment;
+        m_aprPayments[static_cast<std::size_t>(k - 1)] = {payment, static_cast<long double>(k), 0};
+        if (balance != 0) {
+            const double interest = loanmath::Cents(static_cast<long double>(balance) * periodic, "APR: interest");
+            const double principal = held(static_cast<long double>(principalAndInterest) - interest);
+            balance = held(balance - static_cast<long double>(principal > balance ? balance : principal));
+        }
+    }
+
+    double apr = 0;
+    if (amountFinanced > 0 && total >= amountFinanced) {
+        try {
+            apr = held(1200 * loanmath::SolveUnitRate(amountFinanced, m_aprPayments));
+        } catch (const loanmath::AprError&) {
+            apr = 0; // no rate of 0 or more repays the amount financed
+        }
+    }
+    f.amountFinanced.writeFloat(amountFinanced);
+    f.totalOfPayments.writeFloat(held(total));
+    f.financeCharge.writeFloat(held(total - amountFinanced));
+    f.apr.writeFloat(apr);
+    f.pmiPayments.writeWhole(withPmi);
 }
 
 // All three amounts computed: the largest price whose payment fits the housing cap.
@@ -424,6 +507,7 @@ void EstimatedClosingCosts::btnCalcClosingClick() {
     auto& ws = m_ctx.ws;
     ws.control("btnCalcClosing").setEnabled(false);
     ws.control("btnCalcEscrows").setEnabled(false);
+    ws.control("btnCalcAPR").setEnabled(false);
     ws.control("pnlClosing").setVisible(true);
 
     // The fees as last saved, read afresh at every opening.
@@ -460,6 +544,7 @@ void EstimatedClosingCosts::btnClosePnlClosingClick() {
     ws.field("edtEccCClosingCosts").writeFloat(held(total));
     ws.control("btnCalcClosing").setEnabled(true);
     ws.control("btnCalcEscrows").setEnabled(true);
+    ws.control("btnCalcAPR").setEnabled(true);
     ws.control("pnlClosing").setVisible(false);
 }
 
@@ -467,6 +552,7 @@ void EstimatedClosingCosts::btnCalcEscrowsClick() {
     auto& ws = m_ctx.ws;
     ws.control("btnCalcClosing").setEnabled(false);
     ws.control("btnCalcEscrows").setEnabled(false);
+    ws.control("btnCalcAPR").setEnabled(false);
     ws.control("pnlEscrow").setVisible(true);
     // The counts held since start-up: what closing the panel saved shows after a restart.
     for (const CountItem& item : kCounts)
@@ -490,8 +576,30 @@ void EstimatedClosingCosts::btnClosePnlEscrowClick() {
 
     ws.control("btnCalcClosing").setEnabled(true);
     ws.control("btnCalcEscrows").setEnabled(true);
+    ws.control("btnCalcAPR").setEnabled(true);
     ws.control("pnlEscrow").setVisible(false);
     ws.field("edtEccCEscrows").writeFloat(held(total));
+}
+
+void EstimatedClosingCosts::setPanelOpenersEnabled(bool enabled) {
+    for (const char* name : kPanelOpeners)
+        m_ctx.ws.control(name).setEnabled(enabled);
+}
+
+void EstimatedClosingCosts::btnCalcAPRClick() {
+    setPanelOpenersEnabled(false);
+    m_ctx.ws.control("pnlTruthInLending").setVisible(true);
+    m_ctx.ui.focus("btnClosePnlTruthInLending");
+}
+
+void EstimatedClosingCosts::btnClosePnlTruthInLendingClick() {
+    setPanelOpenersEnabled(true);
+    m_ctx.ws.control("pnlTruthInLending").setVisible(false);
+}
+
+void EstimatedClosingCosts::btnClosePnlTruthInLendingExit() {
+    if (m_ctx.ws.control("pnlTruthInLending").visible())
+        m_ctx.ui.focus("btnClosePnlTruthInLending");
 }
 
 void EstimatedClosingCosts::btnClosePnlClosingExit() {

@@ -3,7 +3,10 @@
 #include "CalculatorContext.h"
 #include "HandlerTable.h"
 
+#include "loanmath/Apr.h"
+
 #include <memory>
+#include <vector>
 
 namespace kelvarin::workspace {
 class DefaultsFile;
@@ -64,10 +67,14 @@ public:
     // Escrow panel: opening shows the counts held since start-up; closing writes them back.
     void btnCalcEscrowsClick();
     void btnClosePnlEscrowClick();
+    // Truth in Lending panel: shows what CalcECC computed; the fields are never stored.
+    void btnCalcAPRClick();
+    void btnClosePnlTruthInLendingClick();
     // The focus left a panel's "OK" button: back to the panel's first input while it is open,
     // so that Tab cycles inside the panel.
     void btnClosePnlClosingExit();
     void btnClosePnlEscrowExit();
+    void btnClosePnlTruthInLendingExit();
 
     // The reset menu's THIS commands: locks, the set chosen by ValueSet, CalcECC, printing off.
     void ResetEstimatedClosingCosts();
@@ -98,6 +105,9 @@ private:
     void focusOnPage(const char* name);
     void conditionalLocks();
     void unconditionalLocks();
+    void setPanelOpenersEnabled(bool enabled);
+    // Amount financed, finance charge, total of payments, APR and the PMI payments counted.
+    void truthInLending(int months, double rate);
 
     // Modes of CalcECC; each leaves the loan amount in edtEccCLoanAmount and may look the
     // premium up again with the percent it wrote.
@@ -114,6 +124,8 @@ private:
     std::unique_ptr<Fields> m_fields;
     workspace::DefaultsFile* m_defaults = nullptr;
     bool m_saveDefaults = true;
+    std::vector<loanmath::TimedPayment> m_aprPayments; // reused by every run
+
     bool m_purchasePriceLocked = true;
     bool m_downPaymentLocked = true;
     bool m_loanAmountLocked = true;

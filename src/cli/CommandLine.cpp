@@ -42,6 +42,14 @@ constexpr std::array commands{
             "refinancing total saved for a sale after each month 1..NEWTERM as CSV, then\n"
             "      the break-even month (the first above 0) or never",
             RunRefiBreakEven},
+    Command{"apr", "--advance AMOUNT --on YYYY-MM-DD --pay COUNTxAMOUNT[/UNIT]@YYYY-MM-DD [--pay ...]",
+            "annual percentage rate of one advance repaid by payment streams, by the actuarial\n"
+            "      method of Truth in Lending; UNIT is day, week, 2weeks, 4weeks, semimonth, month,\n"
+            "      2months, quarter, halfyear or year (semimonthly: the first date's day and 15 days\n"
+            "      later); without /UNIT the stream is one payment (COUNT 1). Prints apr= (percent),\n"
+            "      unit=, amount-financed=, finance-charge= and total-of-payments=; status 3 when no\n"
+            "      rate solves the equation",
+            RunApr},
     Command{"page",
             "PAGE [--locale us|de] [--texts] [--grids] [--defaults FILE] [--open FILE]\n"
             "                    [--save FILE] STEP...",

@@ -34,6 +34,10 @@ void RunSchedule(std::string_view name, Args args, std::ostream& out);
 // (BreakEvenCommand.cpp).
 void RunRefiBreakEven(std::string_view name, Args args, std::ostream& out);
 
+// Annual percentage rate, amount financed, finance charge and total of payments of one advance
+// repaid by payment streams (AprCommand.cpp).
+void RunApr(std::string_view name, Args args, std::ostream& out);
+
 // Headless driver of one workspace page through the real calculators (PageCommand.cpp).
 void RunPage(std::string_view name, Args args, std::ostream& out);
 

@@ -88,6 +88,9 @@ public:
             if (r.doubled)
                 page.rules.push_back({r.left, r.top + offset + kDoubleRuleGap, r.width});
         }
+        for (const Box& box : m_report.boxes())
+            if (m_report.bandAt(box.top) == &band)
+                page.frames.push_back({box.left, box.top + offset, box.width, box.height, 0});
     }
 
 private:

@@ -49,6 +49,11 @@ struct Rule {
     bool doubled = false;
 };
 
+// A thin black outline around texts of their own.
+struct Box {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
 enum class BandKind { ReportTitle, PageHeader, MasterData, PageFooter };
 
 struct Band {
@@ -68,9 +73,11 @@ public:
     const Band* band(BandKind kind) const;
     const std::deque<TextObject>& texts() const { return m_texts; }
     const std::vector<Rule>& rules() const { return m_rules; }
+    const std::vector<Box>& boxes() const { return m_boxes; }
 
     TextObject& add(TextObject object);
     void add(Rule rule) { m_rules.push_back(rule); }
+    void add(Box box) { m_boxes.push_back(box); }
 
     // Lookup by name without regard to letter case; nullptr for an unknown name.
     TextObject* find(std::string_view name);
@@ -89,6 +96,7 @@ private:
     std::vector<Band> m_bands;
     std::deque<TextObject> m_texts; // stable addresses
     std::vector<Rule> m_rules;
+    std::vector<Box> m_boxes;
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);

@@ -278,6 +278,11 @@ void fillClosingCosts(Filler& f) {
         (f.value("edtEccCDownPayment") + f.value("edtEccCClosingCosts")) + f.value("edtEccCEscrows");
     f.set("lblTotalFundsToClose", f.currencyOf(fundsToClose));
     f.set("lblBuyerPaidTotal", f.currencyOf(fundsToClose - f.value("edtSellerPaid")));
+    f.set("lblAPR", f.shown("edtAPR"));
+    for (const auto& [object, field] : {std::pair{"lblFinanceCharge", "edtFinanceCharge"},
+                                        std::pair{"lblAmountFinanced", "edtAmountFinanced"},
+                                        std::pair{"lblTotalOfPayments", "edtTotalOfPayments"}})
+        f.set(object, f.currency(field, 15));
 }
 
 void fillBiweekly(Filler& f) {

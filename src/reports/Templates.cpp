@@ -57,6 +57,9 @@ public:
     void rule(double left, double top, double width, bool doubled = false) {
         m_report.add(Rule{left, top, width, doubled});
     }
+    void box(double left, double top, double width, double height) {
+        m_report.add(Box{left, top, width, height});
+    }
 
 private:
     ReportTemplate& m_report;
@@ -486,6 +489,20 @@ ReportTemplate estimatedClosingCosts() {
     b.value("lblHousingRatio", 666, 333, 35, ratio);
     b.text("", 666, 351, 83, ratioNote, "Your Calculated\nDebt Ratio", 26);
     b.value("lblDebtRatio", 666, 377, 35, ratio);
+
+    // The loan's Truth in Lending figures, boxed in the free space left of the last totals.
+    b.box(39, 740, 247, 117);
+    b.text("", 47, 746, 231, {9, kBold, HAlign::Centre}, "Truth in Lending");
+    const Style disclosureLabel{9, kPlain, HAlign::Left, VAlign::Bottom};
+    double top = 768;
+    for (const auto& [caption, object] : {std::pair{"Annual Percentage Rate", "lblAPR"},
+                                          std::pair{"Finance Charge", "lblFinanceCharge"},
+                                          std::pair{"Amount Financed", "lblAmountFinanced"},
+                                          std::pair{"Total of Payments", "lblTotalOfPayments"}}) {
+        b.text("", 47, top, 130, disclosureLabel, caption);
+        b.value(object, 178, top, 100, value);
+        top += 19;
+    }
     return r;
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr double kFloatLow = -1.7e308;
 constexpr double kFloatHigh = 1.7e308;
 
-constexpr std::array<MaskInfo, 10> kMasks{{
+constexpr std::array<MaskInfo, 11> kMasks{{
     {MaskKind::Money17, U"$#,###,###,###.##", DataType::Floating, 0, kFloatLow, kFloatHigh},
     {MaskKind::Money13, U"$#,###,###.##", DataType::Floating, 0, kFloatLow, kFloatHigh},
     {MaskKind::Money11, U"$###,###.##", DataType::Floating, 0, kFloatLow, kFloatHigh},
@@ -21,6 +21,7 @@ constexpr std::array<MaskInfo, 10> kMasks{{
     {MaskKind::Ratio, U"99", DataType::Floating, 0, kFloatLow, kFloatHigh},
     {MaskKind::Count, U"iiiiii", DataType::Whole, 0, -32768.0, 32767.0},
     {MaskKind::Decimal, U"##########", DataType::Floating, 2, kFloatLow, kFloatHigh},
+    {MaskKind::Percent3, U"###.###%", DataType::Floating, 0, kFloatLow, kFloatHigh},
 }};
 
 }  // namespace

@@ -17,6 +17,7 @@ enum class MaskKind {
     Ratio,     // '99'
     Count,     // 'iiiiii' (16-bit whole number)
     Decimal,   // '##########' (up to 2 decimals, floating point)
+    Percent3,  // '###.###%' (an annual percentage rate)
 };
 
 enum class DataType { Floating, Whole };

@@ -65,6 +65,7 @@ private slots:
     void panelButtonsTurnRedUnderTheMouse();
     void escrowsOpensAtOnceAfterTheOtherPanelClosedFromTheKeyboard();
     void openingButtonsLookDisabledWhileAPanelIsOpen();
+    void aprOpensTheTruthInLendingPanelAndEscapeClosesIt();
     void everythingFitsThePage();
 };
 
@@ -231,11 +232,35 @@ void EstimatedClosingCostsPageTest::openingButtonsLookDisabledWhileAPanelIsOpen(
     QTest::mouseMove(f.button("btnUnlockLoanAmount"));
 }
 
+void EstimatedClosingCostsPageTest::aprOpensTheTruthInLendingPanelAndEscapeClosesIt() {
+    Fixture f;
+    f.typeAll(kSampleInputs); // no fees and no prepaid interest: the APR is the note rate
+    f.click("btnCalcAPR");
+    auto* panel = f.window->findChild<QWidget*>("pnlTruthInLending");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(f.focused(), QString("btnClosePnlTruthInLending"));
+    QVERIFY(!f.button("btnCalcClosing")->isEnabled());
+    QVERIFY(!f.button("btnCalcAPR")->isEnabled());
+    QCOMPARE(f.shown("edtAmountFinanced"), QString("$136,000.00"));
+    QCOMPARE(f.shown("edtTotalOfPayments"), QString("$325,731.60"));
+    QCOMPARE(f.shown("edtAPR"), QString("7.000%"));
+    QCOMPARE(f.shown("edtPMIPayments"), QString("0"));
+    f.leave();
+    QTRY_COMPARE(f.focused(), QString("btnClosePnlTruthInLending"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!panel->isVisible());
+    QVERIFY(f.button("btnCalcAPR")->isEnabled());
+    QVERIFY(f.button("btnCalcEscrows")->isEnabled());
+    QTest::keyClick(f.window.get(), Qt::Key_Escape); // a closed panel takes no Escape
+    QVERIFY(!panel->isVisible());
+}
+
 void EstimatedClosingCostsPageTest::everythingFitsThePage() {
     Fixture f;
     QCOMPARE(f.page()->font().family(), QString("Arial"));
     // The panels' controls are checked with the page's; the panels lie inside it too.
-    for (const char* name : {"pnlClosing", "pnlEscrow"}) {
+    for (const char* name : {"pnlClosing", "pnlEscrow", "pnlTruthInLending"}) {
         auto* panel = f.window->findChild<QWidget*>(name);
         QVERIFY(app::test::kPageArea.adjusted(-4, -4, 4, 4).contains(panel->geometry()));
     }

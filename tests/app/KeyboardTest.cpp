@@ -70,6 +70,9 @@ void KeyboardTest::escapeClosesAPanel_data() {
     QTest::newRow("prepaids and reserves") << "btnECC"
                                            << "btnCalcEscrows"
                                            << "pnlEscrow";
+    QTest::newRow("truth in lending") << "btnECC"
+                                      << "btnCalcAPR"
+                                      << "pnlTruthInLending";
     QTest::newRow("refinancing closing costs") << "btnRC"
                                                << "btnCalcFees"
                                                << "pnlClosingCosts";

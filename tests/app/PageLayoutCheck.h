@@ -32,6 +32,8 @@ inline std::vector<double> widestValues(workspace::MaskKind kind) {
         return {99999.99, -9999.99};
     case Percent:
         return {999.9999, -99.9999};
+    case Percent3:
+        return {999.999, -99.999};
     case Points8:
         return {999.9999, -99.9999};
     case Points12:

@@ -775,5 +775,102 @@ TEST_F(PanelsTest, FocusCyclesInsideAnOpenPanel) {
     EXPECT_EQ(ui.focused, "edtIIDays");
 }
 
+TEST_F(PanelsTest, TruthInLendingPanelTakesTheOtherPanelsTurn) {
+    const auto openers = [&] {
+        std::vector<bool> enabled;
+        for (const char* button : {"btnCalcClosing", "btnCalcEscrows", "btnCalcAPR"})
+            enabled.push_back(ws.control(button).enabled());
+        return enabled;
+    };
+    click("btnCalcAPR");
+    EXPECT_TRUE(panelOpen("pnlTruthInLending"));
+    EXPECT_EQ(openers(), std::vector<bool>(3, false));
+    EXPECT_EQ(ui.focused, "btnClosePnlTruthInLending");
+    click("btnCalcClosing");
+    EXPECT_FALSE(panelOpen("pnlClosing"));
+    ui.focused = "edtEccInterest";
+    page.btnClosePnlTruthInLendingExit(); // nothing else in the panel takes the focus
+    EXPECT_EQ(ui.focused, "btnClosePnlTruthInLending");
+    click("btnClosePnlTruthInLending");
+    EXPECT_FALSE(panelOpen("pnlTruthInLending"));
+    EXPECT_EQ(openers(), std::vector<bool>(3, true));
+
+    click("btnCalcEscrows");
+    EXPECT_FALSE(ws.control("btnCalcAPR").enabled());
+    click("btnCalcAPR");
+    EXPECT_FALSE(panelOpen("pnlTruthInLending"));
+    click("btnClosePnlTruthInLending"); // not open: its "OK" does nothing
+    EXPECT_TRUE(panelOpen("pnlEscrow"));
+    click("btnClosePnlEscrow");
+    EXPECT_TRUE(ws.control("btnCalcAPR").enabled());
+}
+
+struct DisclosureCase {
+    const char* name;
+    std::vector<const char*> clicks;
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* amountFinanced;
+    const char* financeCharge;
+    const char* totalOfPayments;
+    const char* apr;
+    const char* pmiPayments;
+};
+
+class TruthInLending : public ClosingCostsTest, public ::testing::WithParamInterface<DisclosureCase> {};
+
+// From the sample reset: loan 136,000 at 7 % for 30 years, P&I 904.81, prepaid finance charge
+// 691.23 (tax-related service fee 275, other fees 25, prepaid interest 391.23).
+TEST_P(TruthInLending, DisclosesTheLoan) {
+    const DisclosureCase& c = GetParam();
+    resetTo(1);
+    for (const char* button : c.clicks)
+        click(button);
+    for (auto [field, text] : c.typed)
+        type(field, text);
+    EXPECT_EQ(shown("edtAmountFinanced"), c.amountFinanced);
+    EXPECT_EQ(shown("edtFinanceCharge"), c.financeCharge);
+    EXPECT_EQ(shown("edtTotalOfPayments"), c.totalOfPayments);
+    EXPECT_EQ(shown("edtAPR"), c.apr);
+    EXPECT_EQ(shown("edtPMIPayments"), c.pmiPayments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosingCosts, TruthInLending,
+    ::testing::Values(
+        DisclosureCase{"SampleIsALittleAboveTheNoteRate", {}, {}, "$135,308.77", "$190,422.83", "$325,731.60",
+                       "7.051%", "0"},
+        // Loan-to-value 90: the PMI of 56.55 is paid until the balance is 78 % of the price.
+        DisclosureCase{"TenPercentDownCountsThePmi", {}, {{"edtEccDownPaymentPercent", "10"}}, "$129,654.94",
+                       "$189,407.51", "$319,062.45", "7.431%", "115"},
+        // 3 % down: over 40 years the balance reaches 78 % of the price in month 240; over 45
+        // years PMI ends at mid-term, month 270, with the balance still above it.
+        DisclosureCase{"PmiEndsAt78PercentOfThePrice",
+                       {},
+                       {{"edtEccDownPaymentPercent", "3"}, {"edtEccTerm", "40"}},
+                       "$131,908.71",
+                       "$288,306.02",
+                       "$420,214.73",
+                       "7.910%",
+                       "239"},
+        DisclosureCase{"PmiEndsAtMidTerm", {}, {{"edtEccDownPaymentPercent", "3"}, {"edtEccTerm", "45"}},
+                       "$133,838.77", "$337,376.03", "$471,214.80", "7.911%", "270"},
+        DisclosureCase{"SellerPayingEveryFinanceChargeGivesTheNoteRate", {}, {{"edtSellerPaid", "691.23"}},
+                       "$136,000.00", "$189,731.60", "$325,731.60", "7.000%", "0"},
+        DisclosureCase{"SellerPayingMoreStillFinancesOnlyTheLoan", {}, {{"edtSellerPaid", "5000"}},
+                       "$136,000.00", "$189,731.60", "$325,731.60", "7.000%", "0"},
+        // At 0 % the P&I rounds down to 277.78, so the payments fall 0.20 short of the loan.
+        DisclosureCase{"PaymentsShortOfTheAmountFinancedGiveNoRate",
+                       {"btnUnlockLoanAmount"},
+                       {{"edtEccCLoanAmount", "100001"}, {"edtEccInterest", "0"}, {"edtSellerPaid", "1000"}},
+                       "$100,001.00",
+                       "-$0.20",
+                       "$100,000.80",
+                       "0.000%",
+                       "0"},
+        DisclosureCase{"NoTermNoDisclosure", {}, {{"edtEccTerm", "0"}}, "$0.00", "$0.00", "$0.00", "0.000%", "0"},
+        DisclosureCase{"NoLoanNoDisclosure", {}, {{"edtECCIncome", "0"}}, "$0.00", "$0.00", "$0.00", "0.000%",
+                       "0"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace kelvarin::calculators

@@ -60,7 +60,10 @@ TEST_F(ClosingCostsPage, SampleFiguresFromIncome) {
                           "edtEccCDownPayment=34000", "edtEccCLoanAmount=136000", "edtEccCPandI=904.81",
                           "edtEccCpmi=0", "edtEccCMonthlyPayment=1084.81", "edtEccCHousingRatio=27",
                           "edtEccCDebtRatio=38", "edtEccCClosingCosts=1327", "edtII=391.23", "edtPTI=450",
-                          "edtEccCEscrows=1261.23", "edtEccCCashRequiredToClose=36588.23"});
+                          "edtEccCEscrows=1261.23", "edtEccCCashRequiredToClose=36588.23",
+                          // Prepaid finance charge 691.23: service fee, other fees, prepaid interest.
+                          "edtAmountFinanced=135308.77", "edtFinanceCharge=190422.83",
+                          "edtTotalOfPayments=325731.6", "edtAPR=7.051", "edtPMIPayments=0"});
 }
 
 struct ModeCase {

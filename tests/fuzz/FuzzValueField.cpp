@@ -14,7 +14,7 @@ using workspace::MaskKind;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
     const workspace::RegionalSettings regional = input.regional();
-    const auto mask = static_cast<MaskKind>(input.byte() % 10);
+    const auto mask = static_cast<MaskKind>(input.byte() % 11);
     const workspace::FieldDesign design{"edtFuzz", "pgFuzz", "", mask, "", "", "", false, true, true, true,
                                         (input.byte() & 1) != 0};
     workspace::ValueField field(design, regional);

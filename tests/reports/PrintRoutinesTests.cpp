@@ -515,7 +515,11 @@ TEST_F(Driven, ClosingCostsSamples) {
                  {"lblAppraisalFee", "$275.00"},
                  {"lblSellerPaidCosts", "$0.00"},
                  {"lblTotalFundsToClose", "$36,588.23"},
-                 {"lblBuyerPaidTotal", "$36,588.23"}});
+                 {"lblBuyerPaidTotal", "$36,588.23"},
+                 {"lblAPR", "7.051%"},
+                 {"lblFinanceCharge", "$190,422.83"},
+                 {"lblAmountFinanced", "$135,308.77"},
+                 {"lblTotalOfPayments", "$325,731.60"}});
     EXPECT_EQ(reports[ReportId::EstimatedClosingCosts].text("lblpmi"),
               reports[ReportId::EstimatedClosingCosts].text("lblPMIFirstMonth"));
 }

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"percent_zero", MaskKind::Percent, Region::US, 0, "  0.0000%"},
         WriteRow{"percent_negative", MaskKind::Percent, Region::US, -0.25, " -0.2500%"},
         WriteRow{"percent_full", MaskKind::Percent, Region::US, 999.9999, "999.9999%"},
+        WriteRow{"apr_three_decimals", MaskKind::Percent3, Region::US, 7.0505, "  7.051%"},
         WriteRow{"percent_half_away_4_places", MaskKind::Percent, Region::US, -0.00005, " -0.0001%"},
         WriteRow{"points8", MaskKind::Points8, Region::US, 1.5, "  1.5000"},
         WriteRow{"points12_grouped", MaskKind::Points12, Region::US, 1234.5678, "  1,234.5678"},

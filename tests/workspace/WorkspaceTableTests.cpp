@@ -84,7 +84,7 @@ void PrintTo(const PageCount& row, std::ostream* os) {
 const PageCount kPageCounts[] = {
     {"pgMenu", 0},
     {"pgQuickCalculators", 11},
-    {"pgEstimatedClosingCosts", 52},
+    {"pgEstimatedClosingCosts", 57},
     {"pgMortgageQualifier", 32},
     {"pgBiweeklyPaymentCalculator", 12},
     {"pgRefinancingCalculator", 32},
@@ -113,11 +113,11 @@ TEST_P(PageFieldCount, TableAndWorkspaceHoldTheFieldsOfThePage) {
 INSTANTIATE_TEST_SUITE_P(Pages, PageFieldCount, ::testing::ValuesIn(kPageCounts),
                          [](const auto& row) { return std::string(row.param.page); });
 
-TEST(FieldTables, HoldTwoHundredSixFieldsInPageOrder) {
+TEST(FieldTables, HoldTwoHundredElevenFieldsInPageOrder) {
     const auto designs = allFieldDesigns();
-    ASSERT_EQ(designs.size(), 206u);
+    ASSERT_EQ(designs.size(), 211u);
     const Workspace ws;
-    ASSERT_EQ(ws.fields().size(), 206u);
+    ASSERT_EQ(ws.fields().size(), 211u);
     int lastId = 0;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const PageInfo* page = findPage(designs[i].page);
@@ -139,11 +139,12 @@ void PrintTo(const MaskCount& row, std::ostream* os) {
 }
 
 const MaskCount kMaskCounts[] = {
-    {"Money17", MaskKind::Money17, 79},  {"Money13", MaskKind::Money13, 41},
+    {"Money17", MaskKind::Money17, 82},  {"Money13", MaskKind::Money13, 41},
     {"Money11", MaskKind::Money11, 10},  {"Money10", MaskKind::Money10, 9},
     {"Percent", MaskKind::Percent, 25},  {"Points8", MaskKind::Points8, 2},
     {"Points12", MaskKind::Points12, 2}, {"Ratio", MaskKind::Ratio, 8},
-    {"Count", MaskKind::Count, 28},      {"Decimal", MaskKind::Decimal, 2},
+    {"Count", MaskKind::Count, 29},      {"Decimal", MaskKind::Decimal, 2},
+    {"Percent3", MaskKind::Percent3, 1},
 };
 
 class MaskTally : public ::testing::TestWithParam<MaskCount> {};
@@ -398,7 +399,12 @@ const Names kNotStored = {"edtHiddenDiscountPoints",
                           "edtExtraAmount",
                           "edtPPCFromPmt",
                           "edtPPCToPmt",
-                          "edtPPCExtraAmount"};
+                          "edtPPCExtraAmount",
+                          "edtAmountFinanced",
+                          "edtFinanceCharge",
+                          "edtTotalOfPayments",
+                          "edtAPR",
+                          "edtPMIPayments"};
 
 // The document groups its lines by page.
 std::string_view pageOfLine(int line) {
@@ -656,6 +662,10 @@ const TabOrder kTabOrders[] = {
      "pnlEscrow",
      {"edtIIDays", "edtPTIMonths", "edtHOIPMonths", "edtHOIIMonths", "edtPMIIMonths", "edtII", "edtPTI",
       "edtHOIP", "edtHOII", "edtPMII", "edtPMIPercent"}},
+    {"TruthInLendingPanel",
+     "pgEstimatedClosingCosts",
+     "pnlTruthInLending",
+     {"edtAmountFinanced", "edtFinanceCharge", "edtTotalOfPayments", "edtAPR", "edtPMIPayments"}},
     {"HomeSellersProceeds",
      "pgHomesellersProceedsCalculator",
      "",
@@ -782,7 +792,7 @@ TEST(FieldAttributes, EachPageUsesOnlyItsOwnHandlersAndPanels) {
     };
     const std::map<std::string_view, Allowed> allowed = {
         {"pgQuickCalculators", {{"CalcMPI", ""}, {"Page2", "Page1"}}},
-        {"pgEstimatedClosingCosts", {{"CalcECC"}, {"", "pnlClosing", "pnlEscrow"}}},
+        {"pgEstimatedClosingCosts", {{"CalcECC"}, {"", "pnlClosing", "pnlEscrow", "pnlTruthInLending"}}},
         {"pgMortgageQualifier", {{"CalcMQ"}, {""}}},
         {"pgBiweeklyPaymentCalculator", {{"CalcBW", ""}, {""}}},
         {"pgRefinancingCalculator", {{"CalcRefi", "CalcClosingCosts"}, {"", "pnlClosingCosts"}}},

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QPushButton>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -83,6 +84,21 @@ constexpr int kClosingTop = 28, kClosingPitch = 24;
 // The escrow items: the item's name on one line, its amount and its count on the next.
 constexpr int kEscrowTop = 28, kEscrowPitch = 46, kEscrowAmountX = 40, kEscrowCountX = 130;
 constexpr int kOkY = 338, kOkWidth = 88;
+// The Truth in Lending figures: each name on one line, its amount on the next.
+constexpr const char* kDisclosure[] = {"edtAmountFinanced", "edtFinanceCharge", "edtTotalOfPayments", "edtAPR",
+                                       "edtPMIPayments"};
+constexpr int kDisclosureTop = 36, kDisclosurePitch = 48, kDisclosureAmountX = 40;
+// The APR button stands right of the two totals, in the column of the keys.
+constexpr int kAprTop = 228, kAprWidth = 29, kAprHeight = 254 + 21 - kAprTop;
+
+// A push button as wide as its caption: the style's 80-pixel minimum does not fit the keys' column.
+class NarrowButton : public QPushButton {
+public:
+    NarrowButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(text()) + 4, QPushButton::sizeHint().height()};
+    }
+};
 
 } // namespace
 
@@ -94,6 +110,7 @@ EstimatedClosingCostsPage::EstimatedClosingCostsPage(const workspace::PageInfo& 
     buildResults();
     QWidget* closing = buildClosingPanel();
     QWidget* escrow = buildEscrowPanel();
+    QWidget* disclosure = buildTruthInLendingPanel();
 
     std::map<std::string, std::pair<QWidget*, QRect>, std::less<>> places;
     for (const Row& row : kInputs) {
@@ -130,6 +147,12 @@ EstimatedClosingCostsPage::EstimatedClosingCostsPage(const workspace::PageInfo& 
     places["edtPMIPercent"] = {escrow, QRect(kEscrowCountX, kEscrowTop + 5 * kEscrowPitch + 8,
                                              widthFor(ws().field("edtPMIPercent")), kFieldHeight)};
 
+    item = 0;
+    for (const char* name : kDisclosure) {
+        const int y = kDisclosureTop + item++ * kDisclosurePitch + 17;
+        places[name] = {disclosure, QRect(kDisclosureAmountX, y, widthFor(ws().field(name)), kFieldHeight)};
+    }
+
     for (const workspace::ValueField* field : ws().pageFields(info.name)) {
         if (!field->design().visible)
             continue; // months of PMI reserve and three fields nothing shows
@@ -144,10 +167,15 @@ EstimatedClosingCostsPage::EstimatedClosingCostsPage(const workspace::PageInfo& 
     m_escrowOk =
         addButton("btnClosePnlEscrow", QStringLiteral("OK"),
                   QRect((kPanelPlace.width() - kOkWidth) / 2, kOkY, kOkWidth, kButtonHeight), escrow);
+    m_disclosureOk = addButton("btnClosePnlTruthInLending", QStringLiteral("OK"),
+                               QRect((kPanelPlace.width() - kOkWidth) / 2, kOkY, kOkWidth, kButtonHeight),
+                               disclosure);
     m_closingOk->installEventFilter(this);
     m_escrowOk->installEventFilter(this);
+    m_disclosureOk->installEventFilter(this);
     closing->raise();
     escrow->raise();
+    disclosure->raise();
 }
 
 void EstimatedClosingCostsPage::buildInputs() {
@@ -181,6 +209,9 @@ void EstimatedClosingCostsPage::buildResults() {
                 y = row.y;
         bindButton(hover, button, QRect(fieldX - 6 - width, y - 2, width, kButtonHeight));
     }
+    // "APR" stands beside both totals, in the keys' column.
+    auto* apr = new NarrowButton(labelText(ws().control("btnCalcAPR").caption()), this);
+    bindButton(apr, "btnCalcAPR", QRect(kKeyX, kAprTop, kAprWidth, kAprHeight));
 
     // Of each pair one button shows: the key while the amount is computed, the padlock while typed.
     for (const LockPair& pair : kLocks) {
@@ -244,9 +275,23 @@ QWidget* EstimatedClosingCostsPage::buildEscrowPanel() {
     return panel;
 }
 
+QWidget* EstimatedClosingCostsPage::buildTruthInLendingPanel() {
+    QWidget* panel = addPanel("pnlTruthInLending", kPanelPlace);
+    int item = 0;
+    for (const char* name : kDisclosure)
+        addFieldLabel(name, QRect(kPanelLabelX, kDisclosureTop + item++ * kDisclosurePitch,
+                                  kPanelRight - kPanelLabelX, 16),
+                      kLeft, panel);
+    return panel;
+}
+
 // The focus left a panel's "OK": once that focus change is done, the core may bring it back
 // into the panel.
 bool EstimatedClosingCostsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == m_disclosureOk) {
+        auto& closingCosts = context().session.calculators().estimatedClosingCosts();
+        QTimer::singleShot(0, this, [this, &closingCosts] { run([&] { closingCosts.btnClosePnlTruthInLendingExit(); }); });
+    }
     if (event->type() == QEvent::FocusOut && (watched == m_closingOk || watched == m_escrowOk)) {
         auto& closingCosts = context().session.calculators().estimatedClosingCosts();
         const bool closing = watched == m_closingOk;

@@ -55,6 +55,7 @@ int Page::widthFor(const workspace::ValueField& field) {
         return 76;
     case workspace::MaskKind::Money10:
     case workspace::MaskKind::Percent:
+    case workspace::MaskKind::Percent3:
         return 70;
     case workspace::MaskKind::Points8:
         return 62;

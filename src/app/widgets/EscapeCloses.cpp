@@ -17,6 +17,7 @@ struct PanelButton {
 constexpr PanelButton kPanels[] = {
     {"pnlClosing", "btnClosePnlClosing"},
     {"pnlEscrow", "btnClosePnlEscrow"},
+    {"pnlTruthInLending", "btnClosePnlTruthInLending"},
     {"pnlClosingCosts", "btnCloseClosingCosts"},
     {"pnlAddExtra", "btnCancel"},
 };

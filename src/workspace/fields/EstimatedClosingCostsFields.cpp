@@ -9,6 +9,7 @@ using enum MaskKind;
 constexpr FieldGroup kPage{"pgEstimatedClosingCosts", "", "CalcECC"};
 constexpr FieldGroup kClosing{"pgEstimatedClosingCosts", "pnlClosing", "CalcECC"};
 constexpr FieldGroup kEscrow{"pgEstimatedClosingCosts", "pnlEscrow", "CalcECC"};
+constexpr FieldGroup kTruthInLending{"pgEstimatedClosingCosts", "pnlTruthInLending", "CalcECC"};
 
 constexpr FieldDesign kFields[] = {
     kPage.in("edtECCIncome", Money17, "Monthly Income"),
@@ -67,6 +68,13 @@ constexpr FieldDesign kFields[] = {
     kEscrow.out("edtHOII", Money10, "Homeowner's Insurance (Renewal)"),
     kEscrow.out("edtPMII", Money10, "PMI"),
     kEscrow.out("edtPMIPercent", Percent, "PMI Premium Rate"),
+
+    // The loan as its Truth in Lending disclosure states it; computed by CalcECC, never stored.
+    kTruthInLending.out("edtAmountFinanced", Money17, "Amount Financed"),
+    kTruthInLending.out("edtFinanceCharge", Money17, "Finance Charge"),
+    kTruthInLending.out("edtTotalOfPayments", Money17, "Total of Payments"),
+    kTruthInLending.out("edtAPR", Percent3, "Annual Percentage Rate"),
+    kTruthInLending.out("edtPMIPayments", Count, "Monthly PMI Payments Included"),
 
     // Never shown and never stored; no calculation reads or writes them.
     hidden(kPage.in("edtHiddenDiscountPoints", Points12, "")),
