@@ -95,10 +95,13 @@ void KeyboardTest::escapeClosesAPanel() {
     auto* shown = fixture.window->findChild<QWidget*>(panel);
     QVERIFY(shown);
     QTRY_VERIFY(shown->isVisible());
-    app::MaskedEdit* input = nullptr;
+    // From an input field, or from the panel's button where it shows results only.
+    QWidget* input = nullptr;
     for (app::MaskedEdit* edit : shown->findChildren<app::MaskedEdit*>())
         if (!input && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly())
             input = edit;
+    if (!input)
+        input = shown->findChild<QPushButton*>();
     QVERIFY(input);
     input->setFocus(Qt::TabFocusReason);
     QVERIFY(input->hasFocus());
