@@ -98,4 +98,17 @@ TEST_F(DocumentCommandTest, ScheduleTextThatIsNotAnAmount) {
     EXPECT_EQ(outcome.err.find("unexpected failure"), std::string::npos) << outcome.err;
 }
 
+// Line feeds after the value lines are empty schedule rows: more of them than the longest schedule
+// has rows is no document of ours, and refused before it costs memory row by row.
+TEST_F(DocumentCommandTest, MoreScheduleRowsThanAnyScheduleHas) {
+    ASSERT_EQ(RunCalc({"page", "pgQuickCalculators", "--save", file("doc.zlk")}).status, 0);
+    std::string bytes = kelvarin::testing::ReadFile(file("doc.zlk"));
+    bytes.append(1'000'000, '\n');
+    std::ofstream(file("doc.zlk"), std::ios::binary | std::ios::trunc) << bytes;
+    const auto outcome = RunCalc({"page", "pgQuickCalculators", "--open", file("doc.zlk"), "--save", file("out.zlk")});
+    EXPECT_EQ(outcome.status, 5) << outcome.err;
+    EXPECT_NE(outcome.err.find("more than 32767 rows"), std::string::npos) << outcome.err;
+    EXPECT_FALSE(fs::exists(file("out.zlk")));
+}
+
 } // namespace
