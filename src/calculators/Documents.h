@@ -3,10 +3,12 @@
 #include "CalculatorSet.h"
 #include "workspace/DocumentFile.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kelvarin::calculators {
 
@@ -75,6 +77,8 @@ public:
 
 private:
     void documentChanged();
+    void checkScheduleRows(const std::string& path,
+                           const std::vector<std::array<std::string, workspace::ScheduleColumns>>& rows) const;
 
     CalculatorSet& m_calculators;
     CalculatorContext& m_ctx;
