@@ -13,7 +13,7 @@
 namespace kelvarin::calculators {
 
 // A document command that failed and changed nothing; what() says why. The window's error
-// handler shows "An unidentified error has occurred." for it, kelvarin-calc the reason.
+// handler shows "An unidentified error has occurred." with the reason below, kelvarin-calc the reason.
 class DocumentFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -241,6 +241,27 @@ TEST_P(DocumentsTest, AScheduleRowThePageCannotReadIsRefused) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The window's error handler keeps its message for a document that cannot be opened or saved and
+// tells below it which file and why.
+TEST_P(DocumentsTest, TheErrorMessageSaysWhichFileAndWhy) {
+    const std::string good = savedSampleDocument("good.zlk");
+    write(path("bad.zlk"), "0\r\n1x\r\n");
+    ui.messages.clear();
+    EXPECT_FALSE(session.errors().dispatch([&] { documents().openDocument(path("bad.zlk")); }));
+    documents().setWriter([](const fs::path& target, std::string_view written) {
+        return workspace::writeFileAtomically(target, written, [] { return std::string("No space left on device"); });
+    });
+    EXPECT_FALSE(session.errors().dispatch([&] { documents().btnSaveClick(); }));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text,
+              ErrorHandler::unidentifiedMessage() + "\r\n\r\nCould not open " + path("bad.zlk") + ": line 2 is not a number");
+    EXPECT_EQ(ui.messages[1].text, ErrorHandler::unidentifiedMessage() + "\r\n\r\nCould not save " + good +
+                                       ": writing failed (No space left on device)");
+    // Other errors keep the message alone.
+    EXPECT_FALSE(session.errors().dispatch([] { throw std::runtime_error("internal"); }));
+    EXPECT_EQ(ui.messages.back().text, ErrorHandler::unidentifiedMessage());
+}
+
 TEST_P(DocumentsTest, OpeningAMissingFileIsReportedAndChangesNothing) {
     const std::string good = savedSampleDocument("good.zlk");
     const Snapshot before = snapshot();
