@@ -268,18 +268,23 @@ std::int32_t fieldWhole(const ValueField& field) {
 }
 
 // The shortest number text that reopens as the text the field shows for value: 15 significant
-// digits as a rule, more for the rare large figure whose cents 15 digits cannot hold.
+// digits as a rule, more for the rare large figure whose cents 15 digits cannot hold. A text that
+// reads back as the same double shows the same, so the field is formatted only otherwise.
 std::string fieldNumberText(const ValueField& field, double value, const RegionalSettings& regional) {
+    std::string text = formatNumberText(value, regional, 15);
+    std::optional<double> back = parseNumberText(text, regional);
+    if (back && *back == value)
+        return text;
     const bool left = field.design().leftJustified;
     const std::u32string shown = formatFloating(field.mask(), regional, value, left);
-    std::string text;
-    for (int digits = 15; digits <= 17; ++digits) {
-        text = formatNumberText(value, regional, digits);
-        const std::optional<double> back = parseNumberText(text, regional);
+    for (int digits = 15;;) {
         if (back && formatFloating(field.mask(), regional, *back, left) == shown)
-            break;
+            return text;
+        if (++digits > 17)
+            return text;
+        text = formatNumberText(value, regional, digits);
+        back = parseNumberText(text, regional);
     }
-    return text;
 }
 
 // A text line holds no line break, or the lines after it would move.
