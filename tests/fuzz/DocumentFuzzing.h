@@ -2,6 +2,7 @@
 
 // What the document fuzz targets share: the round trip that a document the reader accepted must
 // survive.
+#include "workspace/DefaultsFile.h"
 #include "workspace/DocumentFile.h"
 #include "workspace/Workspace.h"
 
@@ -53,6 +54,11 @@ inline void checkRoundTrip(workspace::Workspace& ws, workspace::HeldValues& held
         std::abort();
     for (std::size_t k = 0; k < was.size(); ++k) {
         if (was[k] == now[k])
+            continue;
+        // Line 5, the held AmortPayment, takes the number of line 125 as the file gives it, and the
+        // field rounds that number: a hand-made file with more decimals there changes line 5 once.
+        if (k == 4 && workspace::parseNumberText(now[4], ws.regional()) ==
+                          workspace::parseNumberText(was[124], ws.regional()))
             continue;
         if (k >= static_cast<std::size_t>(workspace::DocumentValueLines) && !carriedWhole(was[k]))
             continue;
