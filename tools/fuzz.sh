@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh [SECONDS] [--keep]   build every fuzz target with clang and fuzz each for SECONDS
-#                                    (default 60); --keep merges new inputs into tests/fuzz/corpus
+# tools/fuzz.sh [SECONDS] [--keep] [TARGET...]
+#                                    build every fuzz target with clang and fuzz each (or only the
+#                                    TARGETs named) for SECONDS (default 60), one after the other;
+#                                    --keep merges new inputs into tests/fuzz/corpus
 # tools/fuzz.sh --corpus             build, then run each target once over its committed corpus
 # New inputs go to build-fuzz/corpus/TARGET, outside the repository; a crash is saved as
 # build-fuzz/artifacts/TARGET-crash-... and ends the run with status 1.
@@ -14,7 +16,8 @@ for arg in "$@"; do
   case "$arg" in
     --corpus) mode=corpus ;;
     --keep) keep=yes ;;
-    ''|*[!0-9]*) echo "usage: $0 [SECONDS] [--keep] | --corpus" >&2; exit 2 ;;
+    [a-z]*) chosen="${chosen:-} $arg" ;;
+    ''|*[!0-9]*) echo "usage: $0 [SECONDS] [--keep] [TARGET...] | --corpus" >&2; exit 2 ;;
     *) seconds=$arg ;;
   esac
 done
@@ -33,14 +36,15 @@ if [ "$mode" = corpus ]; then
   cd build-fuzz && exec ctest --output-on-failure -j"$(nproc)"
 fi
 
-targets=$(sed -n 's/^ *\([a-z_]*\):Fuzz.*/\1/p' tests/fuzz/CMakeLists.txt)
+targets=${chosen:-$(sed -n 's/^ *\([a-z_]*\):Fuzz.*/\1/p' tests/fuzz/CMakeLists.txt)}
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 status=0
 for target in $targets; do
   work=$PWD/build-fuzz/corpus/$target
   mkdir -p "$work"
+  max_len=$(sed -n "s/^ *$target:Fuzz[A-Za-z]*:[a-z_]*:\([0-9]*\)$/-max_len=\1/p" tests/fuzz/CMakeLists.txt)
   echo "== $target: $seconds s"
-  if ! build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 $max_len \
        -print_final_stats=1 -artifact_prefix="$PWD"/build-fuzz/artifacts/"$target"- \
        "$work" "$PWD"/tests/fuzz/corpus/"$target" >build-fuzz/logs/"$target".log 2>&1; then
     status=1

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace kelvarin::calculators {
 
@@ -87,7 +88,56 @@ double prepaymentAmount(std::string_view text, const workspace::RegionalSettings
     return TextToCurrency(text.substr(firstCharacters(text, 1).size()), regional);
 }
 
+struct ListedPrepayment {
+    std::int32_t payment;
+    double amount;
+};
+
+// One line of the prepayment list: the payment number before the first blank, then the amount
+// (its currency sign dropped). Nothing for a line without a number; ConversionError when either
+// does not read.
+std::optional<ListedPrepayment> readListLine(std::string_view line, const workspace::RegionalSettings& regional,
+                                             const workspace::CurrencyFormat& format) {
+    const auto blank = line.find(' ');
+    const std::string_view number = firstCharacters(trimmedRight(line.substr(0, blank)), 15);
+    if (number.empty())
+        return std::nullopt;
+    const std::string_view rest =
+        blank == std::string_view::npos ? std::string_view() : firstCharacters(trimmedRight(line.substr(blank + 1)), 25);
+    const std::int32_t k = paymentNumber(number);
+    return ListedPrepayment{k, prepaymentAmount(rest, regional, format)};
+}
+
+std::string zeroPrepayment(const workspace::RegionalSettings& regional) {
+    return workspace::currencyText(regional, false, "0", "00", CurrencyBlank::NoBreak);
+}
+
+// The list line of row k of the monthly grid; rows it does not show count as empty cells.
+void appendListLine(std::string& list, const TextGrid& monthly, std::int32_t k, std::string_view zero) {
+    static const std::string none;
+    const bool shown = k < monthly.rowCount() && monthly.colCount() > 6;
+    // The whole payment number: a schedule may run past payment 9999.
+    const std::string& number = shown ? monthly.cell(0, k) : none;
+    const std::string& prepayment = shown ? monthly.cell(6, k) : none;
+    list += number;
+    list += ' ';
+    list += prepayment.empty() ? zero : firstCharacters(prepayment, 25);
+}
+
 } // namespace
+
+void checkStoredSchedule(const TextGrid& monthly, const workspace::RegionalSettings& regional) {
+    TextGrid annual;
+    fillAnnualGrid(annual, monthly, regional);
+    const workspace::CurrencyFormat format(regional, CurrencyBlank::NoBreak);
+    const std::string zero = zeroPrepayment(regional);
+    std::string line;
+    for (std::int32_t k = 1; k < monthly.rowCount(); ++k) {
+        line.clear();
+        appendListLine(line, monthly, k, zero);
+        readListLine(line, regional, format);
+    }
+}
 
 AmortizationSchedules::AmortizationSchedules(CalculatorContext context) : m_ctx(context) {
     auto& ws = m_ctx.ws;
@@ -175,17 +225,11 @@ void AmortizationSchedules::applyPrepaymentList() {
         const std::string_view line = list.substr(0, end);
         list.remove_prefix(end == std::string_view::npos ? list.size() : end + 2);
 
-        const auto blank = line.find(' ');
-        const std::string_view number = firstCharacters(trimmedRight(line.substr(0, blank)), 15);
-        if (number.empty())
+        const std::optional<ListedPrepayment> listed = readListLine(line, m_ctx.ws.regional(), format);
+        if (!listed)
             continue;
-        const std::string_view rest = blank == std::string_view::npos
-                                          ? std::string_view()
-                                          : firstCharacters(trimmedRight(line.substr(blank + 1)), 25);
-        const std::int32_t k = paymentNumber(number);
-        const double amount = prepaymentAmount(rest, m_ctx.ws.regional(), format);
         try {
-            m_schedule.SetExtraPayment(k, amount);
+            m_schedule.SetExtraPayment(listed->payment, listed->amount);
         } catch (const loanmath::PrepaymentTargetError& error) {
             m_ctx.ui.message(error.what(), workspace::MessageIcon::Information,
                              workspace::MessageButtons::Ok);
@@ -230,18 +274,10 @@ void AmortizationSchedules::FillGrdAnnualAmortization() {
 
 void AmortizationSchedules::CreatePrepaymentList() {
     const TextGrid& monthly = m_ctx.ws.grid("grdAmortization");
-    const std::string zero =
-        workspace::currencyText(m_ctx.ws.regional(), false, "0", "00", CurrencyBlank::NoBreak);
-    static const std::string none;
+    const std::string zero = zeroPrepayment(m_ctx.ws.regional());
     m_prepayments.clear();
     for (std::int32_t k = 1; k <= AmortNumPayments; ++k) {
-        const bool shown = k < monthly.rowCount() && monthly.colCount() > 6;
-        // The whole payment number: a schedule may run past payment 9999.
-        const std::string& number = shown ? monthly.cell(0, k) : none;
-        const std::string& prepayment = shown ? monthly.cell(6, k) : none;
-        m_prepayments += number;
-        m_prepayments += ' ';
-        m_prepayments += prepayment.empty() ? std::string_view(zero) : firstCharacters(prepayment, 25);
+        appendListLine(m_prepayments, monthly, k, zero);
         m_prepayments += "\r\n";
     }
 }

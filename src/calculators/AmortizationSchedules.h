@@ -108,4 +108,9 @@ private:
     ScheduleChart m_chart;
 };
 
+// Throws ConversionError (or a calculation error) when the page could not read a stored monthly
+// grid: the annual summary's months and amounts, each row's payment number and prepayment as the
+// prepayment list takes them. Changes nothing.
+void checkStoredSchedule(const workspace::TextGrid& monthly, const workspace::RegionalSettings& regional);
+
 } // namespace kelvarin::calculators

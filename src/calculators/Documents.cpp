@@ -1,5 +1,6 @@
 #include "Documents.h"
 
+#include "AmortizationSchedules.h"
 #include "workspace/UiPort.h"
 
 #include <algorithm>
@@ -23,7 +24,32 @@ std::string fullPath(const std::string& path) {
     return ec ? path : absolute.lexically_normal().string();
 }
 
+// Control characters of a file's text (a NUL above all) do not belong in a message.
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return text;
+}
+
 } // namespace
+
+// The stored rows, as the schedule page will read them once they are in the grid; a file whose
+// rows it could not read is refused here, before anything changes, rather than leaving the page
+// failing on every recalculation.
+void Documents::checkScheduleRows(const std::string& path,
+                                  const std::vector<std::array<std::string, workspace::ScheduleColumns>>& rows) const {
+    workspace::TextGrid monthly;
+    monthly.resize(1 + static_cast<int>(std::max<std::size_t>(1, rows.size())), workspace::ScheduleColumns);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        monthly.cells[r + 1].assign(rows[r].begin(), rows[r].end());
+    try {
+        checkStoredSchedule(monthly, m_ctx.ws.regional());
+    } catch (const std::exception& error) {
+        throw DocumentFailure("Could not open " + path + ": its schedule rows cannot be read (" +
+                              printable(error.what()) + ")");
+    }
+}
 
 Documents::Documents(CalculatorSet& calculators) : m_calculators(calculators), m_ctx(calculators.context()) {}
 
@@ -51,6 +77,7 @@ bool Documents::openDocument(const std::string& path) {
     }
     if (!loaded.content)
         throw DocumentFailure("Could not open " + path + ": " + loaded.error.reason);
+    checkScheduleRows(path, loaded.content->rows);
 
     mnuFileCloseClick();
     workspace::applyDocument(m_ctx.ws, m_ctx.held, *loaded.content);

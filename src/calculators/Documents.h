@@ -3,15 +3,17 @@
 #include "CalculatorSet.h"
 #include "workspace/DocumentFile.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kelvarin::calculators {
 
 // A document command that failed and changed nothing; what() says why. The window's error
-// handler shows "An unidentified error has occurred." for it, kelvarin-calc the reason.
+// handler shows "An unidentified error has occurred." with the reason below, kelvarin-calc the reason.
 class DocumentFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -75,6 +77,8 @@ public:
 
 private:
     void documentChanged();
+    void checkScheduleRows(const std::string& path,
+                           const std::vector<std::array<std::string, workspace::ScheduleColumns>>& rows) const;
 
     CalculatorSet& m_calculators;
     CalculatorContext& m_ctx;

@@ -1,6 +1,7 @@
 #include "ErrorHandler.h"
 
 #include "CalculatorSet.h"
+#include "Documents.h"
 #include "loanmath/Numeric.h"
 
 namespace kelvarin::calculators {
@@ -17,6 +18,18 @@ bool isCalculationError(const std::exception_ptr& error) {
         return true;
     } catch (...) {
         return false;
+    }
+}
+
+// What a failed document command says about its file ("Could not open …: line 5 is not a
+// number"); empty for every other error.
+std::string documentReason(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DocumentFailure& failure) {
+        return failure.what();
+    } catch (...) {
+        return {};
     }
 }
 
@@ -53,7 +66,13 @@ bool ErrorHandler::dispatch(const std::function<void()>& handler) noexcept {
 
 void ErrorHandler::AppOnException(std::exception_ptr error) noexcept {
     if (!isCalculationError(error)) {
-        guarded([&] { m_ui.message(unidentifiedMessage(), MessageIcon::Information, MessageButtons::Ok); });
+        guarded([&] {
+            // The user can act on a file that cannot be opened or saved once told which and why.
+            std::string text = unidentifiedMessage();
+            if (const std::string reason = documentReason(error); !reason.empty())
+                text += "\r\n\r\n" + reason;
+            m_ui.message(text, MessageIcon::Information, MessageButtons::Ok);
+        });
         return;
     }
     guarded([&] { m_ui.message(kCalculationMessage, MessageIcon::Information, MessageButtons::Ok); });

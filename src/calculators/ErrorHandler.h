@@ -32,7 +32,8 @@ public:
 
     // A calculation error shows its message and repairs the amortization page (when shown), the
     // loan spread page (when shown) and the loan spread grid; anything else shows the
-    // "unidentified error" message and nothing more. A repair that fails is dropped.
+    // "unidentified error" message (for a failed document command followed by an empty line and
+    // the file and reason) and nothing more. A repair that fails is dropped.
     void AppOnException(std::exception_ptr error) noexcept;
 
 private:

@@ -28,7 +28,11 @@ ReadStatus readFileBytes(const std::filesystem::path& path, std::string& out, st
 
 // Writes bytes to a new file beside target, flushed to disk, then renamed over target: target
 // holds either its old or its new content, never a part. A symbolic link is written through, the
-// old file's permissions are kept, and a file the user made read-only is not replaced.
+// old file's owner (where the process may set it) and mode are kept, and a file the user made
+// read-only is not replaced. A target that is not a regular file (a folder, a FIFO, a device,
+// also behind a link) is refused before anything is written. A hard-linked file, or a writable
+// file in a folder the user cannot write, is overwritten in place (not crash-safe; the disk space
+// is reserved first). Temporaries that killed saves of the same file left behind are removed.
 // For tests, midway runs when half the bytes are written; a reason it returns fails the write
 // there, as a full disk or a lost device would.
 using WriteFault = std::function<std::string()>;

@@ -205,6 +205,19 @@ constexpr std::array<DocumentLine, DocumentValueLines> kLayout{{
 }};
 
 constexpr int kScheduleAmountLine = 125; // edtAmortPayment: the held AmortPayment follows it
+// The longest schedule the program makes: one row per payment, and a count field (edtNumPmts)
+// holds at most 32767. A file with more rows is not ours, and would cost memory per row.
+const std::size_t kMaxScheduleRows = static_cast<std::size_t>(maskInfo(MaskKind::Count).high);
+// Far longer than any line the program writes (a schedule row of the largest amounts is under 200
+// bytes); a longer one would only make a month name or a grid cell that no view can show.
+constexpr std::size_t kMaxLineBytes = 1024;
+
+std::optional<DocumentError> tooLong(std::string_view line, int number) {
+    if (line.size() <= kMaxLineBytes)
+        return std::nullopt;
+    return DocumentError{number, "line " + std::to_string(number) + " is longer than " +
+                                     std::to_string(kMaxLineBytes) + " bytes"};
+}
 constexpr int kLoanSpreadChoices = 4;
 
 double heldNumber(const HeldValues& held, std::string_view name) {
@@ -255,18 +268,23 @@ std::int32_t fieldWhole(const ValueField& field) {
 }
 
 // The shortest number text that reopens as the text the field shows for value: 15 significant
-// digits as a rule, more for the rare large figure whose cents 15 digits cannot hold.
+// digits as a rule, more for the rare large figure whose cents 15 digits cannot hold. A text that
+// reads back as the same double shows the same, so the field is formatted only otherwise.
 std::string fieldNumberText(const ValueField& field, double value, const RegionalSettings& regional) {
+    std::string text = formatNumberText(value, regional, 15);
+    std::optional<double> back = parseNumberText(text, regional);
+    if (back && *back == value)
+        return text;
     const bool left = field.design().leftJustified;
     const std::u32string shown = formatFloating(field.mask(), regional, value, left);
-    std::string text;
-    for (int digits = 15; digits <= 17; ++digits) {
-        text = formatNumberText(value, regional, digits);
-        const std::optional<double> back = parseNumberText(text, regional);
+    for (int digits = 15;;) {
         if (back && formatFloating(field.mask(), regional, *back, left) == shown)
-            break;
+            return text;
+        if (++digits > 17)
+            return text;
+        text = formatNumberText(value, regional, digits);
+        back = parseNumberText(text, regional);
     }
-    return text;
 }
 
 // A text line holds no line break, or the lines after it would move.
@@ -291,35 +309,73 @@ std::string_view trimmedRight(std::string_view text) {
     return text;
 }
 
-// UTF-8 as it stands; a line that is not (a file from an 8-bit code page) is read as Latin-1.
-std::string asUtf8(std::string_view line) {
-    const std::string roundTrip = toUtf8(fromUtf8(line));
-    if (roundTrip == line)
-        return std::string(line);
-    std::u32string wide;
-    for (unsigned char c : line)
-        wide.push_back(c);
-    return toUtf8(wide);
+// Well-formed UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
+            return false;
+        char32_t c = b & (length == 2 ? 0x1Fu : length == 3 ? 0x0Fu : 0x07u);
+        for (int k = 1; k < length; ++k) {
+            const auto cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((cont & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (cont & 0x3Fu);
+        }
+        const char32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(bytes.substr(start, i - start));
-            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
+// UTF-8 as it stands; a line that is not (a file from an 8-bit code page) is read as Latin-1.
+std::string asUtf8(std::string_view line) {
+    if (isUtf8(line))
+        return std::string(line);
+    std::string out;
+    out.reserve(line.size() * 2);
+    for (const unsigned char c : line) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
         } else {
-            ++i;
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
-    return lines;
+    return out;
 }
+
+// The lines of a text one at a time: CR LF, LF or CR alone end a line; text after the last line
+// end is a line too.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : m_rest(bytes) {}
+    bool next(std::string_view& line) {
+        if (m_rest.empty())
+            return false;
+        const std::size_t end = m_rest.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            line = m_rest;
+            m_rest = {};
+            return true;
+        }
+        line = m_rest.substr(0, end);
+        const bool crlf = m_rest[end] == '\r' && end + 1 < m_rest.size() && m_rest[end + 1] == '\n';
+        m_rest.remove_prefix(end + (crlf ? 2 : 1));
+        return true;
+    }
+
+private:
+    std::string_view m_rest;
+};
 
 std::string takeWord(std::string_view& rest) {
     const std::size_t blank = rest.find(' ');
@@ -401,19 +457,22 @@ std::array<std::string, ScheduleColumns> splitScheduleRow(std::string_view line)
 ParsedDocument parseDocument(std::string_view bytes, const RegionalSettings& regional) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    const std::vector<std::string_view> lines = splitLines(bytes);
+    LineReader lines(bytes);
+    std::string_view line;
     DocumentContent content;
     content.values.resize(kLayout.size());
     for (std::size_t i = 0; i < kLayout.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        if (i >= lines.size())
+        if (!lines.next(line))
             return {std::nullopt, {number, "the file ends before line " + std::to_string(number)}};
+        if (auto error = tooLong(line, number))
+            return {std::nullopt, std::move(*error)};
         const DocumentLine& entry = kLayout[i];
         DocumentValue& value = content.values[i];
-        const std::string_view text = trimmed(lines[i]);
+        const std::string_view text = trimmed(line);
         switch (entry.form) {
         case LineForm::Text:
-            value.text = asUtf8(lines[i]);
+            value.text = asUtf8(line);
             break;
         case LineForm::Number:
             if (const std::optional<double> parsed = parseNumberText(text, regional);
@@ -434,8 +493,17 @@ ParsedDocument parseDocument(std::string_view bytes, const RegionalSettings& reg
             break;
         }
     }
-    for (std::size_t i = kLayout.size(); i < lines.size(); ++i)
-        content.rows.push_back(splitScheduleRow(asUtf8(lines[i])));
+    while (lines.next(line)) {
+        if (content.rows.size() == kMaxScheduleRows) {
+            const int number = DocumentValueLines + static_cast<int>(kMaxScheduleRows) + 1;
+            return {std::nullopt,
+                    {number, "the schedule has more than " + std::to_string(kMaxScheduleRows) +
+                                 " rows (line " + std::to_string(number) + ")"}};
+        }
+        if (auto error = tooLong(line, DocumentValueLines + static_cast<int>(content.rows.size()) + 1))
+            return {std::nullopt, std::move(*error)};
+        content.rows.push_back(splitScheduleRow(asUtf8(line)));
+    }
     return {std::move(content), {}};
 }
 

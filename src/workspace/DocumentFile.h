@@ -70,7 +70,8 @@ std::string writeDocument(const Workspace& ws, const HeldValues& held);
 
 // Splits the text into lines (CR LF, LF or CR alone end a line) and checks every value line:
 // numbers in the regional form, whole numbers within 32 bits, rgCalculate 0 to 3. A file with
-// fewer than 188 lines fails at the first missing line. Schedule rows are taken as text.
+// fewer than 188 lines fails at the first missing line. Schedule rows are taken as text, at most
+// 32767 of them (the longest schedule); no line may be longer than 1024 bytes.
 ParsedDocument parseDocument(std::string_view bytes, const RegionalSettings& regional);
 
 // Puts a checked document into the workspace in one step: the value lines in order (the held

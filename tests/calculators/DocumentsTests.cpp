@@ -181,6 +181,87 @@ TEST_P(DocumentsTest, AFailedOpenChangesNothing) {
     }
 }
 
+// The schedule page reads the stored rows back (the annual summary their months and amounts, the
+// prepayment list their payment numbers and prepayments); a file whose rows it could not read is
+// refused before anything changes, where it used to leave the page failing on every recalculation.
+TEST_P(DocumentsTest, AScheduleRowThePageCannotReadIsRefused) {
+    const std::string good = savedSampleDocument("good.zlk");
+    const std::string bytes = contents(good);
+    const std::size_t rowStart = [&] {
+        std::size_t at = 0;
+        for (int line = 0; line < 188; ++line)
+            at = bytes.find("\r\n", at) + 2;
+        return at;
+    }();
+    const std::size_t rowEnd = bytes.find("\r\n", rowStart);
+    const auto withCell = [&](int col, const std::string& text) {
+        auto cells = workspace::splitScheduleRow(bytes.substr(rowStart, rowEnd - rowStart));
+        cells[static_cast<std::size_t>(col)] = text;
+        std::string row;
+        for (const std::string& cell : cells)
+            row += (row.empty() ? "" : " ") + cell;
+        return bytes.substr(0, rowStart) + row + bytes.substr(rowEnd);
+    };
+    ui.messages.clear();
+    ws().field("edtLA").writeFloat(42); // unsaved work
+    session.calculators().CalcAmortization();
+    const Snapshot before = snapshot();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> refused{
+        {"a NUL byte as the prepayment", withCell(6, std::string(1, '\0'))},
+        {"words as the prepayment", withCell(6, "none")},
+        {"words as the payment number", withCell(0, "first")},
+        {"words as the principal", withCell(2, "lots")},
+    };
+    for (const Case& c : refused) {
+        write(path("bad.zlk"), c.bytes);
+        try {
+            documents().openDocument(path("bad.zlk"));
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const DocumentFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("schedule rows cannot be read"), std::string::npos)
+                << failure.what();
+            EXPECT_EQ(std::string(failure.what()).find('\0'), std::string::npos) << c.name;
+        }
+        EXPECT_EQ(snapshot(), before) << c.name;
+        EXPECT_TRUE(opened.empty()) << c.name;
+        EXPECT_NO_THROW(session.calculators().CalcAmortization()) << c.name;
+        EXPECT_EQ(snapshot(), before) << c.name;
+    }
+
+    // An empty prepayment (no prepayment) and the empty row of a fresh workspace still open.
+    for (const Case& c : std::vector<Case>{{"empty prepayment", withCell(6, "")},
+                                            {"empty row", bytes.substr(0, rowStart) + "       \r\n"}}) {
+        write(path("fine.zlk"), c.bytes);
+        EXPECT_TRUE(documents().openDocument(path("fine.zlk"))) << c.name;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The window's error handler keeps its message for a document that cannot be opened or saved and
+// tells below it which file and why.
+TEST_P(DocumentsTest, TheErrorMessageSaysWhichFileAndWhy) {
+    const std::string good = savedSampleDocument("good.zlk");
+    write(path("bad.zlk"), "0\r\n1x\r\n");
+    ui.messages.clear();
+    EXPECT_FALSE(session.errors().dispatch([&] { documents().openDocument(path("bad.zlk")); }));
+    documents().setWriter([](const fs::path& target, std::string_view written) {
+        return workspace::writeFileAtomically(target, written, [] { return std::string("No space left on device"); });
+    });
+    EXPECT_FALSE(session.errors().dispatch([&] { documents().btnSaveClick(); }));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text,
+              ErrorHandler::unidentifiedMessage() + "\r\n\r\nCould not open " + path("bad.zlk") + ": line 2 is not a number");
+    EXPECT_EQ(ui.messages[1].text, ErrorHandler::unidentifiedMessage() + "\r\n\r\nCould not save " + good +
+                                       ": writing failed (No space left on device)");
+    // Other errors keep the message alone.
+    EXPECT_FALSE(session.errors().dispatch([] { throw std::runtime_error("internal"); }));
+    EXPECT_EQ(ui.messages.back().text, ErrorHandler::unidentifiedMessage());
+}
+
 TEST_P(DocumentsTest, OpeningAMissingFileIsReportedAndChangesNothing) {
     const std::string good = savedSampleDocument("good.zlk");
     const Snapshot before = snapshot();

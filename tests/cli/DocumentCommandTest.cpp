@@ -83,7 +83,8 @@ TEST_F(DocumentCommandTest, AMissingDocumentIsReportedOnce) {
 }
 
 // Found by fuzzing: a schedule row whose amount is no amount made the annual summary's conversion
-// error escape as an unexpected failure. It is reported as the window reports it, and the run goes on.
+// error escape as an unexpected failure. The page could not read such rows on any recalculation
+// either, so the file is refused before anything changes.
 TEST_F(DocumentCommandTest, ScheduleTextThatIsNotAnAmount) {
     ASSERT_EQ(RunCalc({"page", "pgAmortizationSchedules", "click:mnuResetSamples", "--save", file("doc.zlk")}).status, 0);
     std::string bytes = kelvarin::testing::ReadFile(file("doc.zlk"));
@@ -93,9 +94,22 @@ TEST_F(DocumentCommandTest, ScheduleTextThatIsNotAnAmount) {
     std::ofstream(file("doc.zlk"), std::ios::binary | std::ios::trunc) << bytes;
 
     const auto outcome = RunCalc({"page", "pgQuickCalculators", "--open", file("doc.zlk")});
-    EXPECT_EQ(outcome.status, 3) << outcome.err;
-    EXPECT_NE(outcome.err.find("An unidentified error has occurred."), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.status, 5) << outcome.err;
+    EXPECT_NE(outcome.err.find("schedule rows cannot be read"), std::string::npos) << outcome.err;
     EXPECT_EQ(outcome.err.find("unexpected failure"), std::string::npos) << outcome.err;
+}
+
+// Line feeds after the value lines are empty schedule rows: more of them than the longest schedule
+// has rows is no document of ours, and refused before it costs memory row by row.
+TEST_F(DocumentCommandTest, MoreScheduleRowsThanAnyScheduleHas) {
+    ASSERT_EQ(RunCalc({"page", "pgQuickCalculators", "--save", file("doc.zlk")}).status, 0);
+    std::string bytes = kelvarin::testing::ReadFile(file("doc.zlk"));
+    bytes.append(1'000'000, '\n');
+    std::ofstream(file("doc.zlk"), std::ios::binary | std::ios::trunc) << bytes;
+    const auto outcome = RunCalc({"page", "pgQuickCalculators", "--open", file("doc.zlk"), "--save", file("out.zlk")});
+    EXPECT_EQ(outcome.status, 5) << outcome.err;
+    EXPECT_NE(outcome.err.find("more than 32767 rows"), std::string::npos) << outcome.err;
+    EXPECT_FALSE(fs::exists(file("out.zlk")));
 }
 
 } // namespace

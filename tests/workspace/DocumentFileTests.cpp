@@ -195,6 +195,9 @@ TEST(DocumentRead, BadFilesFailAtTheirFirstBadLine) {
         {"rgCalculate beyond its items", [](auto& l) { l[120] = "4"; }, 121, us},
         {"rgCalculate negative", [](auto& l) { l[120] = "-1"; }, 121, us},
         {"written with the other decimal separator", [](auto& l) { l[2] = "7.125"; }, 3, german},
+        {"a month name of a megabyte", [](auto& l) { l[147] = std::string(1 << 20, 'x'); }, 148, us},
+        {"a number of 1025 digits", [](auto& l) { l[1] = std::string(1025, '1'); }, 2, us},
+        {"a schedule row of 1025 bytes", [](auto& l) { l[189] = "2 " + std::string(1023, 'x'); }, 190, us},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
@@ -202,6 +205,32 @@ TEST(DocumentRead, BadFilesFailAtTheirFirstBadLine) {
         const ParsedDocument parsed = parseDocument(joinLines(lines), c.regional);
         EXPECT_FALSE(parsed.content) << c.name;
         EXPECT_EQ(parsed.error.line, c.line) << c.name << ": " << parsed.error.reason;
+    }
+}
+
+// Text lines are UTF-8 when they are well formed and Latin-1 (an 8-bit code page) otherwise.
+TEST(DocumentRead, TextLinesAreUtf8OrElseLatin1) {
+    Workspace ws;
+    HeldValues held;
+    std::vector<std::string> lines = lineTexts(writeDocument(ws, held));
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"UTF-8", "M\xC3\xA4rz", "M\xC3\xA4rz"},
+        {"four-byte UTF-8", "\xF0\x9F\x8F\xA0", "\xF0\x9F\x8F\xA0"},
+        {"Latin-1", "M\xE4rz", "M\xC3\xA4rz"},
+        {"an overlong form", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"a surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+        {"cut short", "ab\xC3", "ab\xC3\x83"},
+    };
+    for (const Case& c : cases) {
+        lines[147] = c.line;
+        const ParsedDocument parsed = parseDocument(joinLines(lines), ws.regional());
+        ASSERT_TRUE(parsed.content) << c.name;
+        EXPECT_EQ(parsed.content->values[147].text, c.text) << c.name;
     }
 }
 
@@ -218,6 +247,41 @@ TEST(DocumentRead, AFileWithoutRowsKeepsOneEmptyScheduleRow) {
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.cells[1], std::vector<std::string>(8));
     EXPECT_EQ(grid.cell(0, 0), "PMT");
+}
+
+// A schedule has at most one row per payment and 32767 payments; a file with more rows (an LF
+// flood after the value lines above all) is refused as soon as the reader counts past them.
+TEST(DocumentRead, NoMoreScheduleRowsThanTheLongestSchedule) {
+    Workspace ws;
+    HeldValues held;
+    std::vector<std::string> lines = lineTexts(writeDocument(ws, held));
+    lines.resize(188);
+    const std::string values = joinLines(lines);
+    struct Case {
+        const char* name;
+        std::string rows;
+        bool accepted;
+    };
+    std::string longest;
+    for (int k = 1; k <= 32767; ++k)
+        longest += std::to_string(k) + " Jan 2000 $1.00 $1.00 $1.00 $1.00 $0.00 $1.00\r\n";
+    const std::vector<Case> cases{
+        {"the longest schedule", longest, true},
+        {"one row more", longest + "32768 Jan 2000 $1.00 $1.00 $1.00 $1.00 $0.00 $1.00\r\n", false},
+        {"32767 empty lines", std::string(32767, '\n'), true},
+        {"a flood of line feeds", std::string(4'000'000, '\n'), false},
+        {"a flood of carriage returns", std::string(4'000'000, '\r'), false},
+    };
+    for (const Case& c : cases) {
+        const ParsedDocument parsed = parseDocument(values + c.rows, ws.regional());
+        EXPECT_EQ(parsed.content.has_value(), c.accepted) << c.name;
+        if (parsed.content) {
+            EXPECT_EQ(parsed.content->rows.size(), 32767u) << c.name;
+        } else {
+            EXPECT_EQ(parsed.error.line, 188 + 32768) << c.name << ": " << parsed.error.reason;
+            EXPECT_NE(parsed.error.reason.find("more than 32767 rows"), std::string::npos) << parsed.error.reason;
+        }
+    }
 }
 
 TEST(DocumentRead, ScheduleRowsSplitIntoEightCells) {

@@ -5,6 +5,7 @@
 #include "calculators/CalculatorSet.h"
 #include "calculators/RefinancingBreakEven.h"
 #include "calculators/ScheduleGrids.h"
+#include "workspace/AtomicFile.h"
 #include "workspace/CurrencyText.h"
 #include "workspace/Workspace.h"
 
@@ -14,7 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -553,34 +555,31 @@ void paintDocumentWithPage(QPainter& painter, QPagedPaintDevice& device, double 
 
 bool writePdfWithPage(const LaidOutDocument& document, const ExtraPage& extra, const QString& path,
                       QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // Painted in memory, then written by the same writer as every other file of ours: it refuses a
+    // target that is not a regular file and keeps the old file's owner and mode.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&bytes);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(static_cast<int>(kMeasuringDpi));
         writer.setTitle(QString::fromStdString(document.title));
         writer.setCreator(QStringLiteral("Kelvarin"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             if (error)
-                *error = QStringLiteral("cannot paint the PDF");
+                *error = QStringLiteral("Could not save %1: cannot paint the PDF").arg(path);
             return false;
         }
         paintDocumentWithPage(painter, writer, kMeasuringDpi, document, extra);
         painter.end();
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QByteArray& pdf = bytes.data();
+    const workspace::WriteResult written = workspace::writeFileAtomically(
+        QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (!written && error)
+        *error = QString::fromStdString(written.message);
+    return static_cast<bool>(written);
 }
 
 } // namespace kelvarin::reports

@@ -184,8 +184,7 @@ bool ReportPreview::exportPdf(const QString& path) {
     QString error;
     if (writePdfWithPage(m_document, m_chart, path, &error))
         return true;
-    QMessageBox::warning(this, QStringLiteral("Export PDF"),
-                         QStringLiteral("Could not save %1: %2").arg(path, error));
+    QMessageBox::warning(this, QStringLiteral("Export PDF"), error);
     return false;
 }
 
