@@ -48,7 +48,7 @@ void CalcAmortizationWithPrepaymentOnEveryRow(benchmark::State& state) {
     type(ws, "edtYear", "2000");
     handlers.click("btnCalculate");
     handlers.click("btnAddExtra");
-    ws.choice("rgAddTo").index = 2;
+    ws.choice("rgAddTo").pick(2);
     handlers.choose("rgAddTo", 2);
     // A small negative prepayment keeps every payment in the schedule (nothing pays off early).
     type(ws, "edtExtraAmount", "-0.25");

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/widgets/KeepSubscription.h"
 #include "AppInfo.h"
 #include "Application.h"
 #include "ButtonBar.h"
@@ -161,8 +162,7 @@ void MainWindow::followNavigation() {
         m_title->setTitle(QString::fromStdString(state.caption()), state.top());
     };
     showTitle(title);
-    const int id = title.addObserver(showTitle);
-    connect(m_title, &QObject::destroyed, [&title, id] { title.removeObserver(id); });
+    keepWhile(m_title, title.subscribe(showTitle));
 }
 
 void MainWindow::disableUnbuiltCommands() {
