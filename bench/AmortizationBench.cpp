@@ -58,7 +58,7 @@ void CalcAmortizationWithPrepaymentOnEveryRow(benchmark::State& state) {
         state.SkipWithError("the schedule does not run to the last payment");
     for (auto _ : state) {
         page.CalcAmortization();
-        benchmark::DoNotOptimize(ws.grid("grdAnnualAmortization").cells.data());
+        benchmark::DoNotOptimize(ws.grid("grdAnnualAmortization").cells().data());
     }
 }
 BENCHMARK(CalcAmortizationWithPrepaymentOnEveryRow)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,7 @@ void bindRadioButtons(workspace::Choice& choice, const std::vector<QRadioButton*
     if (buttons.empty())
         return;
     auto* group = new QButtonGroup(buttons.front());
+    group->setObjectName(QString::fromStdString(choice.name()));
     for (std::size_t k = 0; k < buttons.size(); ++k)
         group->addButton(buttons[k], static_cast<int>(k));
     const auto follow = [buttons, frame, group](const workspace::Choice& c) {
