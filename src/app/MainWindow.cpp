@@ -187,7 +187,6 @@ void MainWindow::FormCreate() {
     m_session.errors().dispatch(m_hooks.startup.registerFileType);
     if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
         app->setExceptionSink([this](std::exception_ptr error) { m_session.errors().AppOnException(error); });
-    m_helpFile = state.ProgramFolder + "ZELK.hlp";
     Application::setHintDelay(kHintDelayMs);
     m_session.errors().dispatch([this, &state] {
         const auto& regional = m_session.workspace().regional();
@@ -243,7 +242,6 @@ void MainWindow::FormClose() {
     auto& errors = m_session.errors();
     errors.dispatch(m_hooks.close.saveRecentFiles);
     errors.dispatch(m_hooks.close.closeHelp);
-    errors.dispatch(m_hooks.close.releaseEngines);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -55,8 +55,6 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &app::SingleInstance::raiseRequested, &window,
                      [&window] { window.errors().dispatch([&window] { window.bringToFront(); }); });
     QApplication::processEvents();
-    window.errors().dispatch(window.hooks().startup.createHiddenWindows);
-    QApplication::processEvents();
 
     app::markFirstFrame(window);
     // Reading the icon's pictures takes longer than drawing the window: it follows the first frame.
