@@ -8,7 +8,8 @@ namespace kelvarin::workspace {
 Choice::Choice(std::string name, std::string page, std::vector<std::string> items, int index)
     : m_name(std::move(name)), m_page(std::move(page)), m_items(std::move(items)), m_index(index) {}
 
-Choice Choice::dropDown(std::string name, std::string page, std::vector<std::string> items, std::string text) {
+Choice Choice::dropDown(std::string name, std::string page, std::vector<std::string> items,
+                        std::string text) {
     Choice choice(std::move(name), std::move(page), std::move(items), -1);
     choice.m_index = choice.indexOf(text);
     choice.m_text = std::move(text);
@@ -61,4 +62,4 @@ void Choice::setEnabled(bool on) {
     changed();
 }
 
-}  // namespace kelvarin::workspace
+} // namespace kelvarin::workspace

@@ -16,14 +16,15 @@ public:
     Choice() = default;
     // A drop-down (editable) shows `text`; its index is the item with that text, if any.
     Choice(std::string name, std::string page, std::vector<std::string> items, int index);
-    static Choice dropDown(std::string name, std::string page, std::vector<std::string> items, std::string text);
+    static Choice dropDown(std::string name, std::string page, std::vector<std::string> items,
+                           std::string text);
 
     const std::string& name() const { return m_name; }
     const std::string& page() const { return m_page; }
     const std::vector<std::string>& items() const { return m_items; }
-    int index() const { return m_index; }          // selected item, -1 none
+    int index() const { return m_index; }              // selected item, -1 none
     const std::string& text() const { return m_text; } // shown text of a drop-down (may match no item)
-    bool editable() const { return m_editable; }  // editable drop-down (cbMonth)
+    bool editable() const { return m_editable; }       // editable drop-down (cbMonth)
     bool visible() const { return m_visible; }
     bool enabled() const { return m_enabled; }
     // The item with this text, -1 for none.
@@ -59,4 +60,4 @@ private:
     Observers<Choice> m_observers;
 };
 
-}  // namespace kelvarin::workspace
+} // namespace kelvarin::workspace

@@ -70,14 +70,15 @@ public:
             m_list = std::make_shared<List>();
         auto entry = std::make_shared<Entry>(Entry{std::move(observer), true});
         m_list->entries.push_back(entry);
-        return Subscription([weakList = std::weak_ptr<List>(m_list), weakEntry = std::weak_ptr<Entry>(entry)] {
-            const auto ended = weakEntry.lock();
-            if (!ended)
-                return;
-            ended->active = false;
-            if (const auto list = weakList.lock())
-                std::erase(list->entries, ended);
-        });
+        return Subscription(
+            [weakList = std::weak_ptr<List>(m_list), weakEntry = std::weak_ptr<Entry>(entry)] {
+                const auto ended = weakEntry.lock();
+                if (!ended)
+                    return;
+                ended->active = false;
+                if (const auto list = weakList.lock())
+                    std::erase(list->entries, ended);
+            });
     }
 
     std::size_t size() const { return m_list ? m_list->entries.size() : 0; }

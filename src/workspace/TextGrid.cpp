@@ -89,7 +89,8 @@ void TextGrid::setColWidths(std::vector<int> widths) {
 
 void TextGrid::setTextColour(int col, int row, std::int32_t colour) {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
-        throw std::out_of_range("grid " + m_name + ": no cell " + std::to_string(col) + "," + std::to_string(row));
+        throw std::out_of_range("grid " + m_name + ": no cell " + std::to_string(col) + "," +
+                                std::to_string(row));
     if (textColour(col, row) == colour)
         return;
     if (colour == kNoColour)
@@ -138,4 +139,4 @@ std::int32_t TextGrid::textColour(int col, int row) const {
     return it == m_textColours.end() ? kNoColour : it->second;
 }
 
-}  // namespace kelvarin::workspace
+} // namespace kelvarin::workspace

@@ -40,9 +40,11 @@ public:
     std::int32_t colColour(int col) const { return m_colColours.at(static_cast<std::size_t>(col)); }
     // Text colour of a cell, kNoColour for the grid's own.
     std::int32_t textColour(int col, int row) const;
-    const std::map<std::pair<int, int>, std::int32_t>& textColours() const { return m_textColours; } // (col,row)
+    const std::map<std::pair<int, int>, std::int32_t>& textColours() const {
+        return m_textColours;
+    }                                                                 // (col,row)
     const std::vector<int>& colWidths() const { return m_colWidths; } // pixels
-    int selectedCol() const { return m_selectedCol; } // -1 with selectedRow -1: no selection
+    int selectedCol() const { return m_selectedCol; }                 // -1 with selectedRow -1: no selection
     int selectedRow() const { return m_selectedRow; }
     const std::string& hint() const { return m_hint; } // shown in the status bar under the mouse
     bool visible() const { return m_visible; }
@@ -90,4 +92,4 @@ private:
     Observers<TextGrid> m_observers;
 };
 
-}  // namespace kelvarin::workspace
+} // namespace kelvarin::workspace

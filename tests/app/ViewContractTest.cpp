@@ -1,10 +1,10 @@
 // Every widget shows what the core holds, whoever changed it: with every page built, after a
 // document is opened, after each reset and after the error handler's repair.
-#include "support/GuiTest.h"
 #include "PageFixture.h"
 #include "app/widgets/ChoiceBox.h"
 #include "app/widgets/GridModel.h"
 #include "loanmath/Numeric.h"
+#include "support/GuiTest.h"
 #include "workspace/DocumentFile.h"
 
 #include <QButtonGroup>
@@ -64,7 +64,8 @@ struct Fixture : app::test::PageFixture {
         grid.resize(3, 8);
         using Row = std::vector<std::string>;
         grid.setRow(1, Row{"1", "Jun 2000", "$60.00", "$692.31", "$60.00", "$692.31", "$0.00", "$94,940.00"});
-        grid.setRow(2, Row{"2", "Jul 2000", "$60.44", "$691.87", "$120.44", "$1,384.18", "$0.00", "$94,879.56"});
+        grid.setRow(2,
+                    Row{"2", "Jul 2000", "$60.44", "$691.87", "$120.44", "$1,384.18", "$0.00", "$94,879.56"});
         const std::string path = (m_dir.path() + "/different.zlk").toStdString();
         std::ofstream(path, std::ios::binary) << workspace::writeDocument(other, held);
         return path;
@@ -76,21 +77,32 @@ struct Fixture : app::test::PageFixture {
         for (const workspace::ValueField& field : ws.fields()) {
             auto* edit = window->findChild<app::MaskedEdit*>(qs(std::string(field.name())));
             if (edit && edit->text() != qs(field.textUtf8()))
-                found << QString("%1 shows '%2', holds '%3'").arg(edit->objectName(), edit->text(), qs(field.textUtf8()));
+                found << QString("%1 shows '%2', holds '%3'")
+                             .arg(edit->objectName(), edit->text(), qs(field.textUtf8()));
         }
         for (const workspace::Choice& choice : ws.choices()) {
             const QString name = qs(choice.name());
             if (auto* box = window->findChild<app::ChoiceBox*>(name)) {
-                if (box->currentIndex() != choice.index() || (choice.editable() && box->currentText() != qs(choice.text())))
+                if (box->currentIndex() != choice.index() ||
+                    (choice.editable() && box->currentText() != qs(choice.text())))
                     found << QString("%1 shows %2 '%3', holds %4 '%5'")
-                                 .arg(name).arg(box->currentIndex()).arg(box->currentText())
-                                 .arg(choice.index()).arg(qs(choice.text()));
+                                 .arg(name)
+                                 .arg(box->currentIndex())
+                                 .arg(box->currentText())
+                                 .arg(choice.index())
+                                 .arg(qs(choice.text()));
             } else if (auto* group = window->findChild<QButtonGroup*>(name)) {
                 if (group->checkedId() != choice.index())
-                    found << QString("%1 checks %2, holds %3").arg(name).arg(group->checkedId()).arg(choice.index());
+                    found << QString("%1 checks %2, holds %3")
+                                 .arg(name)
+                                 .arg(group->checkedId())
+                                 .arg(choice.index());
             } else if (auto* tabs = window->findChild<QTabWidget*>(name)) {
                 if (tabs->currentIndex() != choice.index())
-                    found << QString("%1 shows tab %2, holds %3").arg(name).arg(tabs->currentIndex()).arg(choice.index());
+                    found << QString("%1 shows tab %2, holds %3")
+                                 .arg(name)
+                                 .arg(tabs->currentIndex())
+                                 .arg(choice.index());
             } else {
                 found << QString("%1 has no view").arg(name);
             }
@@ -105,7 +117,8 @@ struct Fixture : app::test::PageFixture {
             }
             const int first = model->gridRow(0);
             if (model->rowCount() != grid.rowCount() - first || model->columnCount() != grid.colCount()) {
-                found << QString("%1 shows %2 x %3").arg(name).arg(model->rowCount()).arg(model->columnCount());
+                found
+                    << QString("%1 shows %2 x %3").arg(name).arg(model->rowCount()).arg(model->columnCount());
                 continue;
             }
             for (int col = 0; col < grid.colCount(); ++col) {
@@ -114,8 +127,11 @@ struct Fixture : app::test::PageFixture {
                 for (int row = 0; row < model->rowCount(); ++row)
                     if (model->index(row, col).data().toString() != qs(grid.cell(col, row + first)))
                         found << QString("%1 cell %2,%3 shows '%4', holds '%5'")
-                                     .arg(name).arg(col).arg(row + first)
-                                     .arg(model->index(row, col).data().toString(), qs(grid.cell(col, row + first)));
+                                     .arg(name)
+                                     .arg(col)
+                                     .arg(row + first)
+                                     .arg(model->index(row, col).data().toString(),
+                                          qs(grid.cell(col, row + first)));
             }
             if (view->isHidden() == grid.visible())
                 found << QString("%1 visibility").arg(name);
@@ -154,8 +170,9 @@ void ViewContractTest::openShowsTheStoredMonths() {
 
 void ViewContractTest::everyChangeReachesEveryWidget_data() {
     QTest::addColumn<QString>("change");
-    for (const char* change : {"open", "reset this page to zero", "reset this page to samples", "reset all to zero",
-                               "reset all to samples", "repair after a calculation error"})
+    for (const char* change :
+         {"open", "reset this page to zero", "reset this page to samples", "reset all to zero",
+          "reset all to samples", "repair after a calculation error"})
         QTest::newRow(change) << QString(change);
 }
 
@@ -172,7 +189,8 @@ void ViewContractTest::everyChangeReachesEveryWidget() {
                 continue;
             f.ws.showPage(info.name);
             calculators.ResetThisCalculator(change.endsWith("samples") ? 1 : 0);
-            QVERIFY2(f.mismatches().isEmpty(), qPrintable(QString(info.name.data()) + ": " + f.mismatches().join("; ")));
+            QVERIFY2(f.mismatches().isEmpty(),
+                     qPrintable(QString(info.name.data()) + ": " + f.mismatches().join("; ")));
         }
     } else if (change == "reset all to zero") {
         calculators.ResetAllToZero();

@@ -37,7 +37,8 @@ ChoiceBox::ChoiceBox(workspace::Choice& choice, TypedCommit commit, ChoiceAction
         return;
     if (commit == TypedCommit::EveryKey) {
         // Only what the keys type: the program's own changes come through the subscription.
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& typed) { m_actions.type(utf8(typed)); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this](const QString& typed) { m_actions.type(utf8(typed)); });
     } else {
         setCompleter(nullptr); // the text stays as typed until the typing ends
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {

@@ -25,7 +25,8 @@ enum class TypedCommit { EveryKey, TypingEnds };
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
-    ChoiceBox(workspace::Choice& choice, TypedCommit commit, ChoiceActions actions, QWidget* parent = nullptr);
+    ChoiceBox(workspace::Choice& choice, TypedCommit commit, ChoiceActions actions,
+              QWidget* parent = nullptr);
 
     const workspace::Choice& choice() const { return m_choice; }
 

@@ -27,8 +27,8 @@ void bindTabs(workspace::Choice& choice, QTabWidget* tabs, std::function<void(in
 class ChoiceGroup : public QGroupBox {
     Q_OBJECT
 public:
-    ChoiceGroup(workspace::Choice& choice, const QString& title, int columns, std::function<void(int index)> pick,
-                QWidget* parent = nullptr);
+    ChoiceGroup(workspace::Choice& choice, const QString& title, int columns,
+                std::function<void(int index)> pick, QWidget* parent = nullptr);
 
     QRadioButton* button(int item) const { return m_buttons.at(static_cast<std::size_t>(item)); }
 
