@@ -48,7 +48,7 @@ void CalcAmortizationWithPrepaymentOnEveryRow(benchmark::State& state) {
     type(ws, "edtYear", "2000");
     handlers.click("btnCalculate");
     handlers.click("btnAddExtra");
-    ws.choice("rgAddTo").index = 2;
+    ws.choice("rgAddTo").pick(2);
     handlers.choose("rgAddTo", 2);
     // A small negative prepayment keeps every payment in the schedule (nothing pays off early).
     type(ws, "edtExtraAmount", "-0.25");
@@ -58,7 +58,7 @@ void CalcAmortizationWithPrepaymentOnEveryRow(benchmark::State& state) {
         state.SkipWithError("the schedule does not run to the last payment");
     for (auto _ : state) {
         page.CalcAmortization();
-        benchmark::DoNotOptimize(ws.grid("grdAnnualAmortization").cells.data());
+        benchmark::DoNotOptimize(ws.grid("grdAnnualAmortization").cells().data());
     }
 }
 BENCHMARK(CalcAmortizationWithPrepaymentOnEveryRow)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -24,7 +24,7 @@ void LoanSpreadFill(benchmark::State& state) {
     page.selectCalculate(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         page.ChooseLoanSpreadCalculator();
-        benchmark::DoNotOptimize(ws.grid("grdLS").cells.data());
+        benchmark::DoNotOptimize(ws.grid("grdLS").cells().data());
         // The rate mode overwrites its rate input: put the entered rate back for the next run.
         ws.field("edtInterest").writeFloat(8.75);
     }
@@ -40,13 +40,13 @@ void LoanSpreadStepChange(benchmark::State& state) {
     ws.field("edtLoan").writeFloat(100000);
     ws.field("edtTerm").writeWhole(360);
     ws.field("edtPayment").writeFloat(786.7);
-    ws.choice("rgCalculate").index = 2;
+    ws.choice("rgCalculate").pick(2);
     int item = 0;
     for (auto _ : state) {
-        ws.choice("rgLoan").index = item;
+        ws.choice("rgLoan").pick(item);
         item = (item + 1) % 9;
         page.rgCalculateClick();
-        benchmark::DoNotOptimize(ws.grid("grdLS").cells.data());
+        benchmark::DoNotOptimize(ws.grid("grdLS").cells().data());
     }
 }
 BENCHMARK(LoanSpreadStepChange)->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,7 @@ struct Schedule {
         grid.resize(361, 8);
         for (int r = 1; r < 361; ++r)
             for (int c = 0; c < 8; ++c)
-                grid.cell(c, r) = c == 0 ? std::to_string(r) : c == 1 ? "Jan 2027" : "$123,456.78";
+                grid.setCell(c, r, c == 0 ? std::to_string(r) : c == 1 ? "Jan 2027" : "$123,456.78");
         ws.field("edtMortAmt").writeFloat(100000);
         ws.field("edtIRate").writeFloat(8.75);
         ws.field("edtNumPmts").writeWhole(360);

@@ -58,14 +58,12 @@ struct ShellHooks {
 struct StartupHooks {
     Hook registerFileType;    // before the session starts
     Hook restoreRecentFiles;  // right after the initialisation
-    Hook createHiddenWindows; // popup calculator and disclaimer, never shown
 };
 
 // Closing: saveRecentFiles once the close prompt lets the window close, then FormClose.
 struct CloseHooks {
     Hook saveRecentFiles;
     Hook closeHelp;
-    Hook releaseEngines;
 };
 
 struct Hooks {

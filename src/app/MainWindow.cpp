@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/widgets/KeepSubscription.h"
 #include "AppInfo.h"
 #include "Application.h"
 #include "ButtonBar.h"
@@ -161,8 +162,7 @@ void MainWindow::followNavigation() {
         m_title->setTitle(QString::fromStdString(state.caption()), state.top());
     };
     showTitle(title);
-    const int id = title.addObserver(showTitle);
-    connect(m_title, &QObject::destroyed, [&title, id] { title.removeObserver(id); });
+    keepWhile(m_title, title.subscribe(showTitle));
 }
 
 void MainWindow::disableUnbuiltCommands() {
@@ -187,7 +187,6 @@ void MainWindow::FormCreate() {
     m_session.errors().dispatch(m_hooks.startup.registerFileType);
     if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
         app->setExceptionSink([this](std::exception_ptr error) { m_session.errors().AppOnException(error); });
-    m_helpFile = state.ProgramFolder + "ZELK.hlp";
     Application::setHintDelay(kHintDelayMs);
     m_session.errors().dispatch([this, &state] {
         const auto& regional = m_session.workspace().regional();
@@ -243,7 +242,6 @@ void MainWindow::FormClose() {
     auto& errors = m_session.errors();
     errors.dispatch(m_hooks.close.saveRecentFiles);
     errors.dispatch(m_hooks.close.closeHelp);
-    errors.dispatch(m_hooks.close.releaseEngines);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

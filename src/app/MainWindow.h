@@ -55,7 +55,6 @@ public:
     TitleStrip& titleStrip() { return *m_title; }
     StatusLine& statusLine() { return *m_status; }
     ButtonBar& buttonBar() { return *m_buttons; }
-    const std::string& helpFile() const { return m_helpFile; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,7 +73,6 @@ private:
     calculators::Session m_session;
     LeaveErrorReporter m_leaveErrors;
     std::unique_ptr<PageContext> m_pageContext;
-    std::string m_helpFile;
     bool m_closed = false;
 
     ButtonBar* m_buttons = nullptr;

@@ -18,12 +18,10 @@ PageSet::PageSet(PageContext& context, QWidget* parent) : QStackedWidget(parent)
     }
     workspace::Workspace& ws = context.session.workspace();
     follow(ws.shownPage());
-    m_observer = ws.addPageObserver([this](std::string_view name) { follow(name); });
+    m_subscription = ws.subscribePage([this](const workspace::Workspace& shown) { follow(shown.shownPage()); });
 }
 
-PageSet::~PageSet() {
-    m_context.session.workspace().removePageObserver(m_observer);
-}
+PageSet::~PageSet() = default;
 
 namespace {
 

@@ -31,7 +31,7 @@ private:
 
     PageContext& m_context;
     std::vector<Page*> m_pages; // CalculatorId order; nullptr until built
-    int m_observer = 0;
+    workspace::Subscription m_subscription;
 };
 
 } // namespace kelvarin::app

@@ -54,8 +54,6 @@ int main(int argc, char** argv) {
     app::RecentFilesFeature* recent = app::recentFilesOf(window);
     app::serveLaterStarts(instance, window);
     QApplication::processEvents();
-    window.errors().dispatch(window.hooks().startup.createHiddenWindows);
-    QApplication::processEvents();
 
     app::markFirstFrame(window);
     // Reading the icon's pictures takes longer than drawing the window: it follows the first frame.

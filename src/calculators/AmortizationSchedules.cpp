@@ -42,18 +42,6 @@ private:
     workspace::UiPort& m_ui;
 };
 
-// The grid's views are told however the fill ends (a failing fill leaves what it wrote).
-class TellViewsAtEnd {
-public:
-    explicit TellViewsAtEnd(const TextGrid& grid) : m_grid(grid) {}
-    ~TellViewsAtEnd() { m_grid.changed(); }
-    TellViewsAtEnd(const TellViewsAtEnd&) = delete;
-    TellViewsAtEnd& operator=(const TellViewsAtEnd&) = delete;
-
-private:
-    const TextGrid& m_grid;
-};
-
 std::string_view trimmedRight(std::string_view text) {
     const auto last = text.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
@@ -191,7 +179,7 @@ void AmortizationSchedules::readPageValues() {
     AmortRate =
         loanmath::Held(static_cast<loanmath::Extended>(ws.field("edtIRate").readFloat()) / 100, "rate");
     AmortNumPayments = ws.field("edtNumPmts").readWhole();
-    if (const int month = monthNumber(ws.choice("cbMonth").text))
+    if (const int month = monthNumber(ws.choice("cbMonth").text()))
         state.ScheduleStartMonth = month;
     state.ScheduleStartYear = ws.field("edtYear").readWhole();
 }
@@ -243,8 +231,8 @@ void AmortizationSchedules::FillGrdAmortization() {
     ws.field("edtAmortPayment").writeFloat(m_schedule.Payment());
     TextGrid& annual = ws.grid("grdAnnualAmortization");
     TextGrid& monthly = ws.grid("grdAmortization");
-    const TellViewsAtEnd annualViews(annual);
-    const TellViewsAtEnd monthlyViews(monthly);
+    // The views are told once, however the fill ends (a failing fill leaves what it wrote).
+    const workspace::ChangeScope oneChange;
     writeAnnualTitles(annual);
     try {
         fillMonthlyGrid(monthly, m_schedule, ws.regional());
@@ -268,7 +256,6 @@ void AmortizationSchedules::refreshChart() {
 void AmortizationSchedules::FillGrdAnnualAmortization() {
     auto& ws = m_ctx.ws;
     TextGrid& annual = ws.grid("grdAnnualAmortization");
-    const TellViewsAtEnd views(annual);
     fillAnnualGrid(annual, ws.grid("grdAmortization"), ws.regional());
 }
 
@@ -285,9 +272,7 @@ void AmortizationSchedules::CreatePrepaymentList() {
 void AmortizationSchedules::setLoanInputsEnabled(bool enabled) {
     for (const char* name : kLoanInputs)
         m_ctx.ws.field(name).setEnabled(enabled);
-    workspace::Choice& month = m_ctx.ws.choice("cbMonth");
-    month.enabled = enabled;
-    month.changed();
+    m_ctx.ws.choice("cbMonth").setEnabled(enabled);
 }
 
 void AmortizationSchedules::btnExtraClick() {
@@ -300,7 +285,7 @@ void AmortizationSchedules::btnExtraClick() {
 
 void AmortizationSchedules::SetPrepaymentMode(int mode) {
     auto& ws = m_ctx.ws;
-    ws.choice("rgAddTo").index = mode;
+    ws.choice("rgAddTo").select(mode);
     auto& from = ws.control("lblFromPmt");
     if (mode == 0)
         from.setCaption("Payment #");
@@ -310,7 +295,6 @@ void AmortizationSchedules::SetPrepaymentMode(int mode) {
     ws.field("edtFromPmt").setEnabled(mode != 2);
     ws.control("lblToPmt").setEnabled(mode == 1);
     ws.field("edtToPmt").setEnabled(mode == 1);
-    ws.choice("rgAddTo").changed();
 }
 
 void AmortizationSchedules::applyPanelPrepayment() {
@@ -336,7 +320,7 @@ void AmortizationSchedules::btnRecalcExtraClick() {
     auto& ws = m_ctx.ws;
     readPageValues();
     if (ws.control("pnlAddExtra").visible()) {
-        const int choice = ws.choice("rgAddTo").index;
+        const int choice = ws.choice("rgAddTo").index();
         PrepayMode = choice == 0 || choice == 1 ? choice : 2;
         if (PrepayMode != 2)
             PrepayFirst = ws.field("edtFromPmt").readWhole();
@@ -369,12 +353,10 @@ void AmortizationSchedules::btnAnnualMonthlyClick() {
     auto& button = ws.control("btnAnnualMonthly");
     const bool toAnnual = button.caption() == kAnnualCaption;
     button.setCaption(toAnnual ? kMonthlyCaption : kAnnualCaption);
-    ws.grid("grdAmortization").visible = !toAnnual;
-    ws.grid("grdAnnualAmortization").visible = toAnnual;
+    ws.grid("grdAmortization").setVisible(!toAnnual);
+    ws.grid("grdAnnualAmortization").setVisible(toAnnual);
     button.setHint(toAnnual ? kMonthlyHint : kAnnualHint);
     showChart(false);
-    ws.grid("grdAmortization").changed();
-    ws.grid("grdAnnualAmortization").changed();
 }
 
 void AmortizationSchedules::btnChartClick() {
@@ -388,18 +370,16 @@ void AmortizationSchedules::showChart(bool shown) {
 
 void AmortizationSchedules::cbMonthChange() {
     workspace::Choice& month = m_ctx.ws.choice("cbMonth");
-    if (monthNumber(month.text) == 0)
-        month.text = "Jan";
-    month.index = monthNumber(month.text) - 1;
-    month.changed();
+    const std::string text = monthNumber(month.text()) == 0 ? std::string("Jan") : month.text();
+    month.set(monthNumber(text) - 1, text);
 }
 
 void AmortizationSchedules::resetValues(int valueSet) {
     auto& ws = m_ctx.ws;
     auto& state = ws.state();
+    const workspace::ChangeScope oneChange;
     TextGrid& monthly = ws.grid("grdAmortization");
-    monthly.selectedCol = -1;
-    monthly.selectedRow = -1;
+    monthly.select(-1, -1);
     if (ws.control("pnlAddExtra").visible()) {
         ws.field("edtFromPmt").writeWhole(0);
         ws.field("edtToPmt").writeWhole(0);
@@ -420,19 +400,14 @@ void AmortizationSchedules::resetValues(int valueSet) {
         else if (entry.field == "edtAmortPayment")
             m_ctx.held.AmortPayment = value;
     }
-    workspace::Choice& month = ws.choice("cbMonth");
-    month.text = state.CurrentMonthShort;
-    month.index = monthNumber(month.text) - 1;
-    month.changed();
+    ws.choice("cbMonth").set(monthNumber(state.CurrentMonthShort) - 1, state.CurrentMonthShort);
     ws.field("edtYear").writeWhole(state.CurrentYear);
 
     monthly.clearTexts();
     writeMonthlyTitles(monthly);
-    monthly.changed();
     TextGrid& annual = ws.grid("grdAnnualAmortization");
     annual.clearTexts();
     writeAnnualTitles(annual);
-    annual.changed();
     m_chart = {};
     updateExport();
 }
@@ -476,7 +451,7 @@ void AmortizationSchedules::updateExport() {
 
 const TextGrid& AmortizationSchedules::gridOnScreen() const {
     const TextGrid& monthly = m_ctx.ws.grid("grdAmortization");
-    return monthly.visible ? monthly : m_ctx.ws.grid("grdAnnualAmortization");
+    return monthly.visible() ? monthly : m_ctx.ws.grid("grdAnnualAmortization");
 }
 
 void AmortizationSchedules::closePanelBeforeNavigation() {

@@ -88,8 +88,8 @@ bool Documents::openDocument(const std::string& path) {
         onOpened(fullPath(path));
     state.DocumentFileName = fullPath(path);
     const workspace::Choice& month = m_ctx.ws.choice("cbMonth");
-    if (const auto it = std::ranges::find(month.items, month.text); it != month.items.end())
-        state.ScheduleStartMonth = static_cast<std::int32_t>(it - month.items.begin()) + 1;
+    if (const int index = month.indexOf(month.text()); index >= 0)
+        state.ScheduleStartMonth = index + 1;
     state.ScheduleStartYear = m_ctx.ws.field("edtYear").readWhole();
     documentChanged();
 

@@ -45,10 +45,10 @@ void HomeSellersProceeds::setMonthText(std::string text) {
 
 void HomeSellersProceeds::cbHSPClosingMonthChange(int index) {
     workspace::Choice& box = m_ctx.ws.choice(kMonthBox);
-    if (index >= 0 && index < static_cast<int>(box.items.size()))
-        setMonthText(box.items[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(box.items().size()))
+        setMonthText(box.items()[static_cast<std::size_t>(index)]);
     else
-        setMonthText(box.text);
+        setMonthText(box.text());
     CalcHSP(true);
 }
 
@@ -58,7 +58,7 @@ void HomeSellersProceeds::CalcHSP(bool fromMonthBox) {
     m_ctx.ui.refresh();
     m_ctx.ui.setPrintingAvailable(true);
 
-    if (fromMonthBox && monthNumber(ws.choice(kMonthBox).text) == 0)
+    if (fromMonthBox && monthNumber(ws.choice(kMonthBox).text()) == 0)
         setMonthText("January");
 
     const double salesPrice = ws.field("edtHSPHouseSalesPrice").readFloat();
@@ -67,7 +67,7 @@ void HomeSellersProceeds::CalcHSP(bool fromMonthBox) {
 
     // The seller pays the taxes of the calendar year up to and including the closing month;
     // a text that is no month name counts as month 0.
-    const int month = monthNumber(ws.choice(kMonthBox).text);
+    const int month = monthNumber(ws.choice(kMonthBox).text());
     const double taxesPaid = held(month * (value("edtHSPPropertyTaxes") / 12));
     const double transferTaxes = held(value("edtHSPTransferTaxPercent") / 100 * salesPrice);
     // The loans paid off count among the costs.

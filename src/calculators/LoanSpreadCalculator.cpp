@@ -111,18 +111,6 @@ double held(Extended x) {
     return loanmath::Held(x, "loan spread");
 }
 
-// Tells the grid's views once the change is over, also when it stopped at a calculation error.
-class GridChange {
-public:
-    explicit GridChange(const TextGrid& grid) : m_grid(grid) {}
-    GridChange(const GridChange&) = delete;
-    GridChange& operator=(const GridChange&) = delete;
-    ~GridChange() { m_grid.changed(); }
-
-private:
-    const TextGrid& m_grid;
-};
-
 template <std::size_t N> double stepOf(const std::array<double, N>& steps, int item) {
     return steps.at(static_cast<std::size_t>(item));
 }
@@ -133,17 +121,17 @@ LoanSpreadCalculator::LoanSpreadCalculator(CalculatorContext context) : m_ctx(co
     m_ctx.ws.addControl({"lblLeft", "Loan Amount Increment:"});
     m_ctx.ws.addControl({"lblRight", "Interest Rate Increment:"});
     const auto& ws = m_ctx.ws;
-    m_loanIncrementText = ws.choice("rgLoan").items.at(static_cast<std::size_t>(ws.choice("rgLoan").index));
-    m_rateIncrementText = kRateStepTexts.at(static_cast<std::size_t>(ws.choice("rgInterest").index));
+    m_loanIncrementText = ws.choice("rgLoan").items().at(static_cast<std::size_t>(ws.choice("rgLoan").index()));
+    m_rateIncrementText = kRateStepTexts.at(static_cast<std::size_t>(ws.choice("rgInterest").index()));
     m_paymentIncrementText =
-        ws.choice("rgPayments").items.at(static_cast<std::size_t>(ws.choice("rgPayments").index));
+        ws.choice("rgPayments").items().at(static_cast<std::size_t>(ws.choice("rgPayments").index()));
 }
 
 void LoanSpreadCalculator::registerHandlers(HandlerTable& table) {
     table.addExit("ChooseLoanSpreadCalculator", [this](ValueField&) { ChooseLoanSpreadCalculator(); });
     for (const char* group : kGroups) {
         table.addChoice(group, [this, group](int item) {
-            m_ctx.ws.choice(group).index = item;
+            m_ctx.ws.choice(group).select(item);
             rgCalculateClick();
         });
     }
@@ -170,9 +158,9 @@ void LoanSpreadCalculator::setUpMode(int mode) {
         field.setTabStop(true);
         field.setHint(entered.hint);
     }
-    ws.choice(setup.leftGroup).visible = true;
-    ws.choice(setup.rightGroup).visible = true;
-    ws.choice(setup.hiddenGroup).visible = false;
+    ws.choice(setup.leftGroup).setVisible(true);
+    ws.choice(setup.rightGroup).setVisible(true);
+    ws.choice(setup.hiddenGroup).setVisible(false);
     ws.control("lblLeft").setCaption(setup.leftCaption);
     ws.control("lblRight").setCaption(setup.rightCaption);
     m_setUpMode = mode;
@@ -186,7 +174,7 @@ const char* LoanSpreadCalculator::rightGroup() const {
 }
 
 void LoanSpreadCalculator::rgCalculateClick() {
-    m_mode = m_ctx.ws.choice("rgCalculate").index;
+    m_mode = m_ctx.ws.choice("rgCalculate").index();
     setUpMode(m_mode);
     m_ctx.ui.focus(kModes.at(static_cast<std::size_t>(m_mode)).focus);
     CleanGrid();
@@ -194,7 +182,7 @@ void LoanSpreadCalculator::rgCalculateClick() {
 }
 
 void LoanSpreadCalculator::selectCalculate(int item) {
-    m_ctx.ws.choice("rgCalculate").index = item;
+    m_ctx.ws.choice("rgCalculate").select(item);
     if (item != m_setUpMode)
         setUpMode(item);
     m_mode = item;
@@ -221,30 +209,28 @@ void LoanSpreadCalculator::ChooseLoanSpreadCalculator() {
 
 void LoanSpreadCalculator::markCentre() {
     TextGrid& grid = m_ctx.ws.grid(kGrid);
-    grid.selectedCol = kCentreCol;
-    grid.selectedRow = kCentreRow;
-    grid.colColours.at(kCentreCol) = TextGrid::kYellow;
-    grid.rowColours.at(kCentreRow) = TextGrid::kYellow;
+    grid.select(kCentreCol, kCentreRow);
+    grid.setColColour(kCentreCol, TextGrid::kYellow);
+    grid.setRowColour(kCentreRow, TextGrid::kYellow);
 }
 
 void LoanSpreadCalculator::CleanGrid() {
     TextGrid& grid = m_ctx.ws.grid(kGrid);
-    const GridChange change(grid);
+    const workspace::ChangeScope oneChange;
     grid.resize(kRows, kCols);
     grid.clearTexts();
-    grid.textColours.clear();
+    grid.clearTextColours();
     markCentre();
-    grid.colWidths.assign(kColumnWidths.begin(), kColumnWidths.end());
+    grid.setColWidths(std::vector<int>(kColumnWidths.begin(), kColumnWidths.end()));
 
     const bool rateRows = m_mode == 1;
     const bool rateColumns = m_mode == 0;
-    grid.cell(0, 0) = m_mode == 0 ? " Loan / Rate" : m_mode == 1 ? " Pmt / Rate" : " Loan / Pmt";
+    grid.setCell(0, 0, m_mode == 0 ? " Loan / Rate" : m_mode == 1 ? " Pmt / Rate" : " Loan / Pmt");
     for (int row = 1; row < kRows; ++row)
-        grid.cell(0, row) =
-            (rateRows ? kProvisionalRates : kProvisionalLoans).at(static_cast<std::size_t>(row - 1));
+        grid.setCell(0, row, (rateRows ? kProvisionalRates : kProvisionalLoans).at(static_cast<std::size_t>(row - 1)));
     for (int col = 1; col < kCols; ++col)
-        grid.cell(col, 0) = (rateColumns ? kProvisionalColumnRates : kProvisionalPayments)
-                                .at(static_cast<std::size_t>(col - 1));
+        grid.setCell(col, 0,
+                     (rateColumns ? kProvisionalColumnRates : kProvisionalPayments).at(static_cast<std::size_t>(col - 1)));
 }
 
 void LoanSpreadCalculator::FillGrdLSPayment() {
@@ -265,7 +251,7 @@ void LoanSpreadCalculator::FillGrdLSTerm() {
 void LoanSpreadCalculator::fill(int mode) {
     auto& ws = m_ctx.ws;
     const auto& regional = ws.regional();
-    m_mode = ws.choice("rgCalculate").index;
+    m_mode = ws.choice("rgCalculate").index();
 
     // The mode's three inputs; the one the mode computes stays 0.
     double loan = 0;
@@ -281,9 +267,9 @@ void LoanSpreadCalculator::fill(int mode) {
     if (mode != 0)
         payment = ws.field("edtPayment").readFloat();
 
-    const int loanItem = ws.choice("rgLoan").index;
-    const int rateItem = ws.choice("rgInterest").index;
-    const int paymentItem = ws.choice("rgPayments").index;
+    const int loanItem = ws.choice("rgLoan").index();
+    const int rateItem = ws.choice("rgInterest").index();
+    const int paymentItem = ws.choice("rgPayments").index();
     double rowBase = loan;
     double rowStep = 0;
     double colBase = rate;
@@ -305,11 +291,11 @@ void LoanSpreadCalculator::fill(int mode) {
         break;
     }
     if (mode != 1)
-        m_loanIncrementText = ws.choice("rgLoan").items.at(static_cast<std::size_t>(loanItem));
+        m_loanIncrementText = ws.choice("rgLoan").items().at(static_cast<std::size_t>(loanItem));
     if (mode <= 1)
         m_rateIncrementText = kRateStepTexts.at(static_cast<std::size_t>(rateItem));
     if (mode >= 1)
-        m_paymentIncrementText = ws.choice("rgPayments").items.at(static_cast<std::size_t>(paymentItem));
+        m_paymentIncrementText = ws.choice("rgPayments").items().at(static_cast<std::size_t>(paymentItem));
 
     // The value at offset k is the entered value + k × step, held as a double.
     std::array<double, kRows> rows{};
@@ -322,18 +308,19 @@ void LoanSpreadCalculator::fill(int mode) {
             held(colBase + static_cast<Extended>(col - kCentreCol) * colStep);
 
     TextGrid& grid = ws.grid(kGrid);
-    const GridChange change(grid);
+    // Told once, also when the fill stops at a calculation error.
+    const workspace::ChangeScope oneChange;
     for (int col = 1; col < kCols; ++col) {
         const double value = cols[static_cast<std::size_t>(col)];
-        grid.cell(col, 0) = mode <= 1 ? "  " + generalText(value, 5, regional) + "%"
-                                      : "  " + currencyText(value, 5, 2, regional);
+        grid.setCell(col, 0, mode <= 1 ? "  " + generalText(value, 5, regional) + "%"
+                                       : "  " + currencyText(value, 5, 2, regional));
     }
     for (int row = 1; row < kRows; ++row) {
         const double value = rows[static_cast<std::size_t>(row)];
-        grid.cell(0, row) = " " + currencyText(value, 10, mode == 1 ? 2 : 0, regional);
+        grid.setCell(0, row, " " + currencyText(value, 10, mode == 1 ? 2 : 0, regional));
     }
     if (mode == 0)
-        grid.cell(0, 0) = " Loan / Rate";
+        grid.setCell(0, 0, " Loan / Rate");
 
     const auto cellText = [&](double rowValue, double colValue) -> std::string {
         switch (mode) {
@@ -390,8 +377,8 @@ void LoanSpreadCalculator::fill(int mode) {
 
     for (int col = 1; col < kCols; ++col) {
         for (int row = 1; row < kRows; ++row) {
-            grid.cell(col, row) =
-                cellText(rows[static_cast<std::size_t>(row)], cols[static_cast<std::size_t>(col)]);
+            grid.setCell(col, row,
+                         cellText(rows[static_cast<std::size_t>(row)], cols[static_cast<std::size_t>(col)]));
             if (col == kCentreCol && row == kCentreRow)
                 writeResults();
         }
@@ -402,21 +389,17 @@ void LoanSpreadCalculator::fill(int mode) {
 }
 
 void LoanSpreadCalculator::grdLSMouseMove() {
-    const int item = m_ctx.ws.choice("rgCalculate").index;
-    TextGrid& grid = m_ctx.ws.grid(kGrid);
-    if (item >= 0 && item < static_cast<int>(kGridHints.size()) &&
-        grid.hint != kGridHints[static_cast<std::size_t>(item)]) {
-        grid.hint = kGridHints[static_cast<std::size_t>(item)];
-        grid.changed();
-    }
+    const int item = m_ctx.ws.choice("rgCalculate").index();
+    if (item >= 0 && item < static_cast<int>(kGridHints.size()))
+        m_ctx.ws.grid(kGrid).setHint(kGridHints[static_cast<std::size_t>(item)]);
 }
 
 void LoanSpreadCalculator::grdLSClick(int col, int row) {
     TextGrid& grid = m_ctx.ws.grid(kGrid);
-    const GridChange change(grid);
+    const workspace::ChangeScope oneChange;
     // Only a data cell can be selected; a click on the axis labels selects nothing.
-    if (col >= grid.fixedCols && col < grid.colCount() && row >= grid.fixedRows && row < grid.rowCount())
-        grid.textColours[{col, row}] = TextGrid::kRed;
+    if (col >= grid.fixedCols() && col < grid.colCount() && row >= grid.fixedRows() && row < grid.rowCount())
+        grid.setTextColour(col, row, TextGrid::kRed);
     markCentre();
 }
 
@@ -438,7 +421,7 @@ void LoanSpreadCalculator::ResetToZeroFields() {
 
 void LoanSpreadCalculator::enter() {
     ChooseLoanSpreadCalculator();
-    m_ctx.ui.focus(m_ctx.ws.choice("rgCalculate").index == 1 ? "edtPayment" : "edtLoan");
+    m_ctx.ui.focus(m_ctx.ws.choice("rgCalculate").index() == 1 ? "edtPayment" : "edtLoan");
 }
 
 } // namespace kelvarin::calculators

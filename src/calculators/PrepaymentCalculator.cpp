@@ -112,7 +112,7 @@ void PrepaymentCalculator::calculate() {
     ws.field("edtPPCTotalInterest").writeFloat(interest);
     ws.field("edtPPCTotalPrincipalAndInterest").writeFloat(held(static_cast<Extended>(interest) + m_loan));
 
-    const int choice = ws.choice("rgPPCPrepayments").index;
+    const int choice = ws.choice("rgPPCPrepayments").index();
     m_mode = choice == 0 || choice == 1 ? choice : 2;
     if (m_mode != 2)
         m_first = ws.field("edtPPCFromPmt").readWhole();
@@ -167,7 +167,7 @@ void PrepaymentCalculator::InitPPC() {
 
 void PrepaymentCalculator::SetPPCPrepaymentMode(int mode) {
     auto& ws = m_ctx.ws;
-    ws.choice("rgPPCPrepayments").index = mode;
+    ws.choice("rgPPCPrepayments").select(mode);
     auto& from = ws.control("lblPPCFromPmt");
     if (mode == 0)
         from.setCaption("Payment #");
@@ -177,7 +177,6 @@ void PrepaymentCalculator::SetPPCPrepaymentMode(int mode) {
     ws.field("edtPPCFromPmt").setEnabled(mode != 2);
     ws.control("lblPPCToPmt").setEnabled(mode == 1);
     ws.field("edtPPCToPmt").setEnabled(mode == 1);
-    ws.choice("rgPPCPrepayments").changed();
     m_ctx.ui.focus(mode == 2 ? "edtPPCExtraAmount" : "edtPPCFromPmt");
 }
 
@@ -193,12 +192,11 @@ void PrepaymentCalculator::btnPPCClearClick() {
 
 void PrepaymentCalculator::selectAllPayments() {
     auto& ws = m_ctx.ws;
-    ws.choice("rgPPCPrepayments").index = 2;
+    ws.choice("rgPPCPrepayments").select(2);
     ws.control("lblPPCFromPmt").setEnabled(false);
     ws.field("edtPPCFromPmt").setEnabled(false);
     ws.control("lblPPCToPmt").setEnabled(false);
     ws.field("edtPPCToPmt").setEnabled(false);
-    ws.choice("rgPPCPrepayments").changed();
 }
 
 void PrepaymentCalculator::ResetPrepaymentCalculator() {

@@ -170,7 +170,7 @@ void QuickCalculators::btnCalcQuickCalcClick() {
 }
 
 void QuickCalculators::nbkQuickCalcTabClick(int tabIndex) {
-    m_ctx.ws.choice("nbkQuickCalc").index = tabIndex;
+    m_ctx.ws.choice("nbkQuickCalc").select(tabIndex);
     m_ctx.ui.focus(tabIndex == 0 ? "edtMPISalesPrice" : "btnCalcLA");
 }
 

@@ -62,7 +62,7 @@ std::string scheduleCsv(const workspace::TextGrid& grid, const workspace::Region
         if (grid.cell(col, 0) == "Month")
             monthColumn = col;
     for (int row = 0; row < grid.rowCount(); ++row) {
-        const auto& cells = grid.cells[static_cast<std::size_t>(row)];
+        const auto& cells = grid.cells()[static_cast<std::size_t>(row)];
         bool hasText = false;
         for (const std::string& cell : cells)
             hasText = hasText || !trimmed(cell).empty();

@@ -48,8 +48,8 @@ void writeTitles(TextGrid& grid, const std::array<std::string_view, N>& titles,
     if (grid.rowCount() < 1 || grid.colCount() != static_cast<int>(N))
         grid.resize(std::max(grid.rowCount(), 1), static_cast<int>(N));
     for (std::size_t col = 0; col < N; ++col)
-        grid.cell(static_cast<int>(col), 0) = titles[col];
-    grid.colWidths.assign(widths.begin(), widths.end());
+        grid.setCell(static_cast<int>(col), 0, std::string(titles[col]));
+    grid.setColWidths(std::vector<int>(widths.begin(), widths.end()));
 }
 
 // The first n characters (not bytes) of a UTF-8 text, or what follows them.
@@ -111,6 +111,7 @@ void writeAnnualTitles(TextGrid& annual) {
 
 void fillMonthlyGrid(TextGrid& monthly, const loanmath::TMortgage& schedule,
                      const RegionalSettings& regional) {
+    const workspace::ChangeScope oneChange;
     const auto rows = schedule.Rows();
     const int n = static_cast<int>(rows.size());
     monthly.resize(n + 1, static_cast<int>(kMonthlyTitles.size()));
@@ -119,6 +120,7 @@ void fillMonthlyGrid(TextGrid& monthly, const loanmath::TMortgage& schedule,
     const workspace::CurrencyFormat format(regional, CurrencyBlank::NoBreak);
     int shown = 1;
     bool negative = false;
+    std::array<std::string, 8> cells; // kept between rows: the texts reuse their buffers
     for (int k = 1; k <= n; ++k) {
         const auto texts = loanmath::TMortgage::PaymentToStrings(rows[static_cast<std::size_t>(k - 1)]);
         const double balance = engineNumber(texts[8]);
@@ -126,7 +128,6 @@ void fillMonthlyGrid(TextGrid& monthly, const loanmath::TMortgage& schedule,
             negative = true;
         if (engineNumber(texts[3]) == 0 && balance == 0)
             break; // paid off: no further row is listed
-        std::vector<std::string>& cells = monthly.cells[static_cast<std::size_t>(k)];
         cells[0] = texts[0];
         cells[1].assign(monthName(rows[static_cast<std::size_t>(k - 1)].Month));
         cells[1] += ' ';
@@ -135,18 +136,18 @@ void fillMonthlyGrid(TextGrid& monthly, const loanmath::TMortgage& schedule,
             auto text = format.engineAmount(texts[col + 1]);
             cells[col] = text ? *std::move(text) : std::string(trimmed(texts[col + 1]));
         }
+        monthly.setRow(k, cells);
         if (!negative)
             ++shown;
     }
     if (shown == 1) {
         if (monthly.rowCount() < 2)
             monthly.resize(2, static_cast<int>(kMonthlyTitles.size()));
-        for (std::string& cell : monthly.cells[1])
-            cell = " ";
+        monthly.setRow(1, std::vector<std::string>(kMonthlyTitles.size(), " "));
         shown = 2;
     }
     monthly.resize(shown, static_cast<int>(kMonthlyTitles.size()));
-    monthly.visible = true;
+    monthly.setVisible(true);
 }
 
 double ChangeCurrencyStringToFloat(std::string_view text, const RegionalSettings& regional) {
@@ -259,6 +260,7 @@ double TextToCurrency(std::string_view text, const RegionalSettings& regional) {
 }
 
 void fillAnnualGrid(TextGrid& annual, const TextGrid& monthly, const RegionalSettings& regional) {
+    const workspace::ChangeScope oneChange; // told once, also when a text stops the sums
     annual.clearTexts();
     writeAnnualTitles(annual);
 
@@ -299,11 +301,11 @@ void fillAnnualGrid(TextGrid& annual, const TextGrid& monthly, const RegionalSet
         }
         const double total =
             loanmath::Held(static_cast<loanmath::Extended>(principal) + interest, "annual payment");
-        annual.cell(0, row) = std::move(yearNumber);
-        annual.cell(1, row) = std::move(period);
-        annual.cell(2, row) = format.text(principal, 10);
-        annual.cell(3, row) = format.text(interest, 10);
-        annual.cell(4, row) = format.text(total, 10);
+        annual.setCell(0, row, std::move(yearNumber));
+        annual.setCell(1, row, std::move(period));
+        annual.setCell(2, row, format.text(principal, 10));
+        annual.setCell(3, row, format.text(interest, 10));
+        annual.setCell(4, row, format.text(total, 10));
     };
 
     sumRow(1, a, "1", firstPeriod);

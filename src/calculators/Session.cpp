@@ -54,4 +54,17 @@ void Session::verifyNames() const {
         throw std::logic_error("names that resolve to nothing: " + missing);
 }
 
+bool Session::pickChoice(std::string_view name, int index) {
+    m_ws.choice(name).pick(index);
+    return handlers().choose(name, index);
+}
+
+bool Session::typeChoice(std::string_view name, std::string text) {
+    workspace::Choice& choice = m_ws.choice(name);
+    if (!choice.editable())
+        throw std::logic_error("choice " + choice.name() + " cannot be typed into");
+    choice.type(std::move(text));
+    return handlers().choose(name, choice.index());
+}
+
 } // namespace kelvarin::calculators

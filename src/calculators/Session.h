@@ -40,6 +40,13 @@ public:
     // std::logic_error naming every name that does not.
     void verifyNames() const;
 
+    // What a user does to a choice, for every front end: the choice takes it, then its handler
+    // runs with the chosen index (-1 for typed text that is no item). pickChoice throws
+    // std::out_of_range for an index outside the items; typeChoice std::logic_error for a choice
+    // that is not an editable drop-down. Each returns false when the choice has no handler.
+    bool pickChoice(std::string_view name, int index);
+    bool typeChoice(std::string_view name, std::string text);
+
     workspace::Workspace& workspace() { return m_ws; }
     const workspace::Workspace& workspace() const { return m_ws; }
     workspace::HeldValues& held() { return m_held; }

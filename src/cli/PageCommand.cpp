@@ -28,11 +28,11 @@ void printFields(calculators::Session& session, std::string_view page, bool text
 // grid numbers them.
 void printGrids(const calculators::Session& session, std::string_view page, std::ostream& out) {
     for (const workspace::TextGrid& grid : session.workspace().grids()) {
-        if (grid.page != page)
+        if (grid.page() != page)
             continue;
         for (int row = 0; row < grid.rowCount(); ++row)
             for (int col = 0; col < grid.colCount(); ++col)
-                out << grid.name << '.' << row << '.' << col << '=' << grid.cell(col, row) << '\n';
+                out << grid.name() << '.' << row << '.' << col << '=' << grid.cell(col, row) << '\n';
     }
 }
 

@@ -60,7 +60,7 @@ ValueField& pageField(workspace::Workspace& ws, std::string_view page, std::stri
 
 workspace::Choice& pageChoice(workspace::Workspace& ws, std::string_view page, std::string_view name) {
     workspace::Choice* choice = ws.findChoice(name);
-    if (!choice || choice->page != page)
+    if (!choice || choice->page() != page)
         throw UsageError("no choice '" + std::string(name) + "' on " + std::string(page));
     return *choice;
 }
@@ -139,30 +139,22 @@ private:
     }
 
     void choose(std::string_view group, std::string_view index) {
-        workspace::Choice& choice = pageChoice(m_session.workspace(), m_page, group);
-        const int item = ParseInt(index, "choice index", 0, static_cast<int>(choice.items.size()) - 1);
-        choice.index = item;
-        choice.text = choice.items[static_cast<std::size_t>(item)];
-        handlers().choose(group, item);
+        const workspace::Choice& choice = pageChoice(m_session.workspace(), m_page, group);
+        const int item = ParseInt(index, "choice index", 0, static_cast<int>(choice.items().size()) - 1);
+        m_session.pickChoice(group, item);
     }
 
     // An editable drop-down takes the typed text; the item of that text is chosen, or none (-1).
     void typeChoice(std::string_view name, std::string_view text) {
-        workspace::Choice& choice = pageChoice(m_session.workspace(), m_page, name);
-        if (!choice.editable)
+        const workspace::Choice& choice = pageChoice(m_session.workspace(), m_page, name);
+        if (!choice.editable())
             throw UsageError("choice '" + std::string(name) + "' cannot be typed into");
-        int item = -1;
-        for (std::size_t k = 0; k < choice.items.size(); ++k)
-            if (choice.items[k] == text)
-                item = static_cast<int>(k);
-        choice.text = text;
-        choice.index = item;
-        handlers().choose(name, item);
+        m_session.typeChoice(name, std::string(text));
     }
 
     void clickCell(std::string_view name, std::string_view place) {
         const workspace::TextGrid* grid = m_session.workspace().findGrid(name);
-        if (!grid || grid->page != m_page)
+        if (!grid || grid->page() != m_page)
             throw UsageError("no grid '" + std::string(name) + "' on " + std::string(m_page));
         const auto comma = place.find(',');
         if (comma == std::string_view::npos)

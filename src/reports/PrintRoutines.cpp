@@ -91,7 +91,7 @@ void fillLoanSpread(Filler& f, const PageTexts& texts) {
         {"Chart of Terms in Months", loanSteps, paymentSteps,
          "Loan Amount:", "Interest Rate:", "Payment:", loan, rate, payment},
     };
-    const int index = f.ws().choice("rgCalculate").index;
+    const int index = f.ws().choice("rgCalculate").index();
     if (index >= 0 && index < 4) {
         const Mode& m = modes[index];
         f.set("lblReportTitle", m.title);
@@ -179,7 +179,7 @@ void fillHomeSellersProceeds(Filler& f) {
     };
     for (const auto& [object, field] : money)
         f.set(object, f.currency(field, 10));
-    f.set("lblEstimatedClosingMonth", f.ws().choice("cbHSPClosingMonth").text);
+    f.set("lblEstimatedClosingMonth", f.ws().choice("cbHSPClosingMonth").text());
     f.set("lblTransferTaxes", f.general("edtHSPTransferTaxPercent", 10) + "%");
 }
 
@@ -387,9 +387,9 @@ std::optional<ReportId> reportForShownPage(const Workspace& ws) {
         if (page == name)
             return id;
     if (page == "pgAmortizationSchedules") {
-        if (ws.grid("grdAmortization").visible)
+        if (ws.grid("grdAmortization").visible())
             return ReportId::AmortMonthly;
-        if (ws.grid("grdAnnualAmortization").visible)
+        if (ws.grid("grdAnnualAmortization").visible())
             return ReportId::AmortAnnual;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Observers.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -32,14 +34,8 @@ public:
     void setVisible(bool on) { set(m_visible, on); }
     void setTop(int top) { set(m_top, top); }
 
-    using Observer = std::function<void(const ControlState&)>;
-    int addObserver(Observer observer) {
-        m_observers.emplace_back(m_nextId, std::move(observer));
-        return m_nextId++;
-    }
-    void removeObserver(int id) {
-        std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
-    }
+    using Observer = Observers<ControlState>::Observer;
+    Subscription subscribe(Observer observer) { return m_observers.subscribe(std::move(observer)); }
     std::size_t observerCount() const { return m_observers.size(); }
 
 private:
@@ -47,16 +43,14 @@ private:
         if (member == value)
             return;
         member = std::move(value);
-        for (auto observers = m_observers; auto& [id, observer] : observers)
-            observer(*this);
+        m_observers.notify(*this);
     }
 
     std::string m_name, m_caption, m_hint;
     bool m_enabled = true;
     bool m_visible = true;
     int m_top = -1;
-    std::vector<std::pair<int, Observer>> m_observers;
-    int m_nextId = 1;
+    Observers<ControlState> m_observers;
 };
 
 } // namespace kelvarin::workspace

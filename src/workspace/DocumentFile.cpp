@@ -411,10 +411,10 @@ std::string writeDocument(const Workspace& ws, const HeldValues& held) {
                                                : formatNumberText(heldNumber(held, entry.name), regional));
             break;
         case LineSource::ChoiceIndex:
-            line(formatWholeText(ws.choice(entry.name).index));
+            line(formatWholeText(ws.choice(entry.name).index()));
             break;
         case LineSource::ChoiceText:
-            line(oneLine(ws.choice(entry.name).text));
+            line(oneLine(ws.choice(entry.name).text()));
             break;
         case LineSource::Field: {
             const ValueField& field = ws.field(entry.name);
@@ -427,7 +427,7 @@ std::string writeDocument(const Workspace& ws, const HeldValues& held) {
         }
     }
     const TextGrid& grid = ws.grid("grdAmortization");
-    for (int row = grid.fixedRows; row < grid.rowCount(); ++row) {
+    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) {
         std::string text;
         for (int col = 0; col < ScheduleColumns; ++col) {
             if (col > 0)
@@ -508,6 +508,7 @@ ParsedDocument parseDocument(std::string_view bytes, const RegionalSettings& reg
 }
 
 void applyDocument(Workspace& ws, HeldValues& held, const DocumentContent& content) {
+    const ChangeScope oneChange; // the views are told once, when every value is in
     auto& state = ws.state();
     for (std::size_t i = 0; i < kLayout.size(); ++i) {
         const DocumentLine& entry = kLayout[i];
@@ -526,15 +527,11 @@ void applyDocument(Workspace& ws, HeldValues& held, const DocumentContent& conte
                 setHeldNumber(held, entry.name, value.number);
             break;
         case LineSource::ChoiceIndex:
-            ws.choice(entry.name).index = value.whole;
+            ws.choice(entry.name).select(value.whole);
             break;
-        case LineSource::ChoiceText: {
-            Choice& choice = ws.choice(entry.name);
-            choice.text = value.text;
-            const auto it = std::ranges::find(choice.items, value.text);
-            choice.index = it == choice.items.end() ? -1 : static_cast<int>(it - choice.items.begin());
+        case LineSource::ChoiceText:
+            ws.choice(entry.name).type(value.text);
             break;
-        }
         case LineSource::Field: {
             ValueField& field = ws.field(entry.name);
             if (entry.form == LineForm::Whole)
@@ -552,11 +549,11 @@ void applyDocument(Workspace& ws, HeldValues& held, const DocumentContent& conte
 
     TextGrid& grid = ws.grid("grdAmortization");
     const int dataRows = std::max<int>(1, static_cast<int>(content.rows.size()));
-    grid.resize(grid.fixedRows + dataRows, std::max(grid.colCount(), ScheduleColumns));
-    for (int row = grid.fixedRows; row < grid.rowCount(); ++row) {
-        const auto index = static_cast<std::size_t>(row - grid.fixedRows);
+    grid.resize(grid.fixedRows() + dataRows, std::max(grid.colCount(), ScheduleColumns));
+    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) {
+        const auto index = static_cast<std::size_t>(row - grid.fixedRows());
         for (int col = 0; col < ScheduleColumns; ++col)
-            grid.cell(col, row) = index < content.rows.size() ? content.rows[index][col] : std::string{};
+            grid.setCell(col, row, index < content.rows.size() ? content.rows[index][col] : std::string{});
     }
 }
 

@@ -165,11 +165,11 @@ std::string spokenCellName(const TextGrid& grid, int col, int row) {
         name += text;
     };
     const std::string text = spokenText(grid.cell(col, row));
-    if (row < grid.fixedRows || col < grid.fixedCols)
+    if (row < grid.fixedRows() || col < grid.fixedCols())
         return text; // a heading says itself
-    for (int heading = 0; heading < grid.fixedRows; ++heading)
+    for (int heading = 0; heading < grid.fixedRows(); ++heading)
         add(grid.cell(col, heading));
-    for (int heading = 0; heading < grid.fixedCols; ++heading)
+    for (int heading = 0; heading < grid.fixedCols(); ++heading)
         add(grid.cell(heading, row));
     if (name.empty())
         return text;

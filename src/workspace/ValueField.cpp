@@ -114,22 +114,8 @@ void ValueField::setHint(std::string hint) {
     changed(false);
 }
 
-int ValueField::addObserver(Observer observer) {
-    const int id = m_nextObserverId++;
-    m_observers.emplace_back(id, std::move(observer));
-    return id;
-}
-
-void ValueField::removeObserver(int id) {
-    std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
-}
-
 void ValueField::changed(bool textChanged) {
-    // A copy, so that an observer may add or remove observers while being told.
-    const auto observers = m_observers;
-    for (const auto& [id, observer] : observers)
-        if (observer)
-            observer(*this);
+    m_observers.notify(*this);
     if (textChanged && m_changeHandler)
         m_changeHandler();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldDesign.h"
+#include "Observers.h"
 #include "RegionalSettings.h"
 
 #include <cstdint>
@@ -77,9 +78,8 @@ public:
     // Views (the masked entry widget) are told after any change of text or attributes. A view
     // that pushed typed text is told too and should ignore a text equal to its own. An observer
     // may add or remove observers while being told; those take effect from the next change.
-    using Observer = std::function<void(const ValueField&)>;
-    int addObserver(Observer observer);
-    void removeObserver(int id);
+    using Observer = Observers<ValueField>::Observer;
+    Subscription subscribe(Observer observer) { return m_observers.subscribe(std::move(observer)); }
 
 private:
     void changed(bool textChanged);
@@ -93,8 +93,7 @@ private:
     Look m_look = Look::Normal;
     std::string m_hint;
     std::function<void()> m_changeHandler;
-    std::vector<std::pair<int, Observer>> m_observers;
-    int m_nextObserverId = 1;
+    Observers<ValueField> m_observers;
 };
 
 // Outcome of leaving a field: accepted with its reformatted text, or one of the three errors.

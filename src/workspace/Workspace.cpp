@@ -12,10 +12,10 @@ namespace {
 }
 
 std::string_view nameOf(const Choice& choice) {
-    return choice.name;
+    return choice.name();
 }
 std::string_view nameOf(const TextGrid& grid) {
-    return grid.name;
+    return grid.name();
 }
 std::string_view nameOf(const ControlState& control) {
     return control.name();
@@ -28,40 +28,25 @@ template <typename Items> auto findByName(Items& items, std::string_view name) -
 }
 
 Choice makeChoice(std::string name, std::string page, std::vector<std::string> items, int index) {
-    Choice choice;
-    choice.name = std::move(name);
-    choice.page = std::move(page);
-    choice.items = std::move(items);
-    choice.index = index;
-    return choice;
+    return Choice(std::move(name), std::move(page), std::move(items), index);
 }
 
-// A drop-down shows its text; the selected item is the one with that text, if any.
 Choice makeDropDown(std::string name, std::string page, std::vector<std::string> items, std::string text) {
-    const auto it = std::ranges::find(items, text);
-    const int index = it == items.end() ? -1 : static_cast<int>(it - items.begin());
-    Choice choice = makeChoice(std::move(name), std::move(page), std::move(items), index);
-    choice.text = std::move(text);
-    choice.editable = true;
-    return choice;
+    return Choice::dropDown(std::move(name), std::move(page), std::move(items), std::move(text));
 }
 
 TextGrid makeGrid(std::string name, std::string page, int rows, std::vector<int> widths) {
-    TextGrid grid;
-    grid.name = std::move(name);
-    grid.page = std::move(page);
+    TextGrid grid(std::move(name), std::move(page));
     grid.resize(rows, static_cast<int>(widths.size()));
-    grid.colWidths = std::move(widths);
-    grid.fixedRows = 1;
-    grid.fixedCols = 1;
-    grid.selectedCol = 1;
-    grid.selectedRow = 1;
+    grid.setColWidths(std::move(widths));
+    grid.setFixed(1, 1);
+    grid.select(1, 1);
     return grid;
 }
 
 void writeRow(TextGrid& grid, int row, std::span<const std::string_view> texts) {
     for (std::size_t col = 0; col < texts.size(); ++col)
-        grid.cell(static_cast<int>(col), row) = texts[col];
+        grid.setCell(static_cast<int>(col), row, std::string(texts[col]));
 }
 
 // The loan spread grid before its first fill: the payment mode's layout, with the centre
@@ -75,11 +60,10 @@ TextGrid makeLoanSpreadGrid() {
                                                           " $103,000", " $104,000", " $105,000"};
     writeRow(grid, 0, kColumnLabels);
     for (std::size_t row = 0; row < kRowLabels.size(); ++row)
-        grid.cell(0, static_cast<int>(row) + 1) = kRowLabels[row];
-    grid.colColours[4] = TextGrid::kYellow;
-    grid.rowColours[6] = TextGrid::kYellow;
-    grid.selectedCol = 4;
-    grid.selectedRow = 6;
+        grid.setCell(0, static_cast<int>(row) + 1, std::string(kRowLabels[row]));
+    grid.setColColour(4, TextGrid::kYellow);
+    grid.setRowColour(6, TextGrid::kYellow);
+    grid.select(4, 6);
     return grid;
 }
 
@@ -99,7 +83,7 @@ TextGrid makeAnnualAmortizationGrid() {
     constexpr std::array<std::string_view, 5> kTitles{"Year", "Period", "Total Annual Principal",
                                                       "Total Annual Interest", "Total Annual Payment"};
     writeRow(grid, 0, kTitles);
-    grid.visible = false;
+    grid.setVisible(false);
     return grid;
 }
 
@@ -131,7 +115,7 @@ Workspace::Workspace(RegionalSettings regional) : m_regional(regional.normalised
     Choice& payments = m_choices.emplace_back(
         makeChoice("rgPayments", "pgLoanSpreadCalculator",
                    {"$10", "$25", "$50", "$75", "$100", "$125", "$150", "$175", "$200"}, 3));
-    payments.visible = false;
+    payments.setVisible(false);
     // Both month boxes take typed text; their handlers bring it back to a month name.
     m_choices.push_back(makeDropDown(
         "cbMonth", "pgAmortizationSchedules",
@@ -142,7 +126,7 @@ Workspace::Workspace(RegionalSettings regional) : m_regional(regional.normalised
                                    {"&Single Payment", "&Range of Payments", "&All Payments"}, 1));
     Choice& ppcMode = m_choices.emplace_back(makeChoice("rgPPCPrepayments", "pgPrepaymentCalculator",
                                                         {"&Single Payment", "&Range of Payments", "&All Payments"}, 2));
-    ppcMode.visible = false;
+    ppcMode.setVisible(false);
     m_choices.push_back(makeDropDown("cbHSPClosingMonth", "pgHomesellersProceedsCalculator",
                                      {"January", "February", "March", "April", "May", "June", "July",
                                       "August", "September", "October", "November", "December"},
@@ -269,8 +253,8 @@ void Workspace::setStartDate(int year, int month) {
     // The start-up month goes into the two month boxes, whose lists (and the documents that store
     // their texts) use fixed English names; a regional name would match no entry and leave the
     // schedule starting in another month, and the seller's taxes unpaid, under a month shown.
-    m_state.CurrentMonthShort = choice("cbMonth").items[index];
-    m_state.CurrentMonthLong = choice("cbHSPClosingMonth").items[index];
+    m_state.CurrentMonthShort = choice("cbMonth").items()[index];
+    m_state.CurrentMonthLong = choice("cbHSPClosingMonth").items()[index];
     m_state.ScheduleStartYear = year;
 }
 
@@ -280,17 +264,7 @@ void Workspace::showPage(std::string_view pageName) {
     if (m_shownPage == pageName)
         return;
     m_shownPage = pageName;
-    for (auto observers = m_pageObservers; auto& [id, observer] : observers)
-        observer(m_shownPage);
-}
-
-int Workspace::addPageObserver(PageObserver observer) {
-    m_pageObservers.emplace_back(m_nextPageObserverId, std::move(observer));
-    return m_nextPageObserverId++;
-}
-
-void Workspace::removePageObserver(int id) {
-    std::erase_if(m_pageObservers, [id](const auto& entry) { return entry.first == id; });
+    m_pageObservers.notify(*this);
 }
 
 } // namespace kelvarin::workspace

@@ -73,10 +73,10 @@ public:
     // The shown page of nbkMain, by name.
     std::string_view shownPage() const { return m_shownPage; }
     void showPage(std::string_view pageName); // throws std::out_of_range for an unknown page
-    // Views of nbkMain are told after every change of the shown page.
-    using PageObserver = std::function<void(std::string_view pageName)>;
-    int addPageObserver(PageObserver observer);
-    void removePageObserver(int id);
+    // Views of nbkMain are told after every change of the shown page (read shownPage()).
+    Subscription subscribePage(Observers<Workspace>::Observer observer) {
+        return m_pageObservers.subscribe(std::move(observer));
+    }
 
 private:
     RegionalSettings m_regional;
@@ -87,8 +87,7 @@ private:
     std::deque<ControlState> m_controls;
     SharedState m_state;
     std::string m_shownPage = "pgMenu";
-    std::vector<std::pair<int, PageObserver>> m_pageObservers;
-    int m_nextPageObserverId = 1;
+    Observers<Workspace> m_pageObservers;
 };
 
 // The design tables: every value field of every page, in page order and tab order.

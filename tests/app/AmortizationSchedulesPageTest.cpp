@@ -187,14 +187,14 @@ void AmortizationSchedulesPageTest::typedMonthBecomesAMonthName() {
     Fixture f;
     f.chooseMonth("jan");
     QCOMPARE(f.month()->currentText(), QString("Jan"));
-    QCOMPARE(f.ws.choice("cbMonth").text, std::string("Jan"));
+    QCOMPARE(f.ws.choice("cbMonth").text(), std::string("Jan"));
     f.chooseMonth("Mar");
     QCOMPARE(f.month()->currentText(), QString("Mar"));
     f.month()->setFocus();
     f.month()->showPopup();
     QTest::keyClick(f.month()->view(), Qt::Key_Down);
     QTest::keyClick(f.month()->view(), Qt::Key_Return);
-    QCOMPARE(f.ws.choice("cbMonth").text, std::string("Apr"));
+    QCOMPARE(f.ws.choice("cbMonth").text(), std::string("Apr"));
 }
 
 void AmortizationSchedulesPageTest::aLongScheduleScrollsToItsLastPayment() {

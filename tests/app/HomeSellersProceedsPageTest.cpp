@@ -70,7 +70,7 @@ void HomeSellersProceedsPageTest::pickingAMonthRecalculates() {
     QFETCH(QStringList, expected);
     Fixture f;
     f.pickMonth(month);
-    QCOMPARE(f.ws.choice("cbHSPClosingMonth").index, month);
+    QCOMPARE(f.ws.choice("cbHSPClosingMonth").index(), month);
     for (const auto& [field, text] : pairs(expected))
         QCOMPARE(f.shown(field), text);
     QVERIFY(f.ui.messages.empty());
@@ -83,7 +83,7 @@ void HomeSellersProceedsPageTest::typingIntoTheMonthBoxGivesJanuaryAtOnce() {
     f.monthBox()->lineEdit()->selectAll();
     QTest::keyClick(f.monthBox()->lineEdit(), Qt::Key_S);
     QCOMPARE(f.monthBox()->currentText(), QString("January"));
-    QCOMPARE(f.ws.choice("cbHSPClosingMonth").text, std::string("January"));
+    QCOMPARE(f.ws.choice("cbHSPClosingMonth").text(), std::string("January"));
     QCOMPARE(f.shown("edtHSPPropertyTaxesPaid"), QString("$48.33"));
 }
 

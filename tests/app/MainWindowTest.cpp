@@ -263,7 +263,6 @@ void MainWindowTest::formCreateRunsItsStepsInOrder() {
     QCOMPARE(steps, std::vector<std::string>{"register file type"});
     QVERIFY(state.DocumentFileName.empty());
     QVERIFY(!state.ProgramFolder.empty() && state.ProgramFolder.back() == '/');
-    QCOMPARE(f.window->helpFile(), state.ProgramFolder + "ZELK.hlp");
     QVERIFY(f.window->session().defaultsFile().has_value());
     // The clock is read in local time, as kelvarin-calc reads it.
     const QDate today = QDate::currentDate();
@@ -315,20 +314,20 @@ void MainWindowTest::closingAsksToSaveAnOpenDocument() {
     Fixture f;
     f.window->FormCreate();
     f.show();
-    int saves = 0, engineReleases = 0;
+    int saves = 0, helpCloses = 0;
     f.window->hooks().file.save = [&] {
         ++saves;
         if (saveFails)
             throw std::runtime_error("disk full");
     };
-    f.window->hooks().close.releaseEngines = [&] { ++engineReleases; };
+    f.window->hooks().close.closeHelp = [&] { ++helpCloses; };
     f.ws.state().DocumentFileName = document.toStdString();
     f.ui.answer = static_cast<MessageAnswer>(answer);
 
     QCOMPARE(f.window->close(), closed);
     QCOMPARE(f.window->isVisible(), !closed);
     QCOMPARE(saves, saved ? 1 : 0);
-    QCOMPARE(engineReleases, closed ? 1 : 0);
+    QCOMPARE(helpCloses, closed ? 1 : 0);
     if (!asked) {
         QVERIFY(f.ui.messages.empty());
         return;

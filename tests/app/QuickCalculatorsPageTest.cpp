@@ -217,7 +217,7 @@ void QuickCalculatorsPageTest::tabClicksMoveTheFocusIntoTheTab() {
     for (const int index : clicks)
         f.clickTab(index);
     QCOMPARE(f.tabs()->currentIndex(), clicks.back());
-    QCOMPARE(f.ws.choice("nbkQuickCalc").index, clicks.back());
+    QCOMPARE(f.ws.choice("nbkQuickCalc").index(), clicks.back());
     QCOMPARE(f.focused(), focus);
 }
 

@@ -33,13 +33,11 @@ public:
     std::string shown(std::string_view field) { return trimmed(ws.field(field)); }
     void chooseMonth(std::string_view text) {
         workspace::Choice& month = ws.choice("cbMonth");
-        month.text = text;
-        const auto it = std::find(month.items.begin(), month.items.end(), month.text);
-        month.index = it == month.items.end() ? -1 : static_cast<int>(it - month.items.begin());
-        handlers.choose("cbMonth", month.index);
+        month.type(std::string(text));
+        handlers.choose("cbMonth", month.index());
     }
     void choose(std::string_view group, int index) {
-        ws.choice(group).index = index;
+        ws.choice(group).pick(index);
         handlers.choose(group, index);
     }
     // Loan inputs, then "Create or Refresh Schedule".
@@ -66,7 +64,7 @@ public:
     // The row's cells joined by single blanks: the line form in which documents store a row.
     std::string row(std::string_view grid, int r) {
         std::string line;
-        for (const std::string& cell : ws.grid(grid).cells.at(static_cast<std::size_t>(r)))
+        for (const std::string& cell : ws.grid(grid).cells().at(static_cast<std::size_t>(r)))
             line += (line.empty() ? "" : " ") + cell;
         return line;
     }
@@ -149,18 +147,18 @@ TEST_P(RefreshTest, KeepsTheSchedule) {
     schedule("100000", "8.75", "360", "Mar", "2000");
     GetParam().prepayments(*this);
     handlers.click("btnCancel");
-    const std::vector<std::vector<std::string>> monthlyBefore = monthly().cells;
-    const std::vector<std::vector<std::string>> annualBefore = annual().cells;
+    const std::vector<std::vector<std::string>> monthlyBefore = monthly().cells();
+    const std::vector<std::vector<std::string>> annualBefore = annual().cells();
     ASSERT_GT(monthlyBefore.size(), 2u);
     for (int refresh = 0; refresh < 2; ++refresh) {
         handlers.click("btnCalculate");
-        ASSERT_EQ(monthly().cells, monthlyBefore) << "refresh " << refresh;
-        ASSERT_EQ(annual().cells, annualBefore) << "refresh " << refresh;
+        ASSERT_EQ(monthly().cells(), monthlyBefore) << "refresh " << refresh;
+        ASSERT_EQ(annual().cells(), annualBefore) << "refresh " << refresh;
     }
     EXPECT_TRUE(ui.messages.empty());
-    for (std::size_t r = 1; r < monthly().cells.size(); ++r)
+    for (std::size_t r = 1; r < monthly().cells().size(); ++r)
         for (std::size_t col = 2; col < 8; ++col)
-            EXPECT_EQ(monthly().cells[r][col].find(' '), std::string::npos) << monthly().cells[r][col];
+            EXPECT_EQ(monthly().cells()[r][col].find(' '), std::string::npos) << monthly().cells()[r][col];
 }
 
 RegionalSettings parentheses(RegionalSettings r) {
@@ -218,7 +216,7 @@ TEST_F(AmortizationTest, NegativeAmountsInParenthesesAreSummedYearByYear) {
     testing::typeAndLeave(parenthesesWs, table, "edtYear", "2000");
     table.click("btnCalculate");
     table.click("btnAddExtra");
-    parenthesesWs.choice("rgAddTo").index = 2;
+    parenthesesWs.choice("rgAddTo").pick(2);
     table.choose("rgAddTo", 2);
     testing::typeAndLeave(parenthesesWs, table, "edtExtraAmount", "-5000");
     table.click("btnRecalcExtra");
@@ -234,13 +232,13 @@ TEST_F(AmortizationTest, NegativeAmountsInParenthesesAreSummedYearByYear) {
 TEST_F(AmortizationTest, EmptyScheduleShowsTheMarker) {
     schedule("0", "8.75", "360", "Jan", "2000");
     ASSERT_EQ(monthly().rowCount(), 2);
-    for (const std::string& cell : monthly().cells[1])
+    for (const std::string& cell : monthly().cells()[1])
         EXPECT_EQ(cell, " ");
     EXPECT_EQ(shown("edtAmortPayment"), "$0.00");
     EXPECT_EQ(row("grdAnnualAmortization", 0),
               "Year Period Total Annual Principal Total Annual Interest Total Annual Payment");
     for (int r = 1; r < annual().rowCount(); ++r)
-        for (const std::string& cell : annual().cells[static_cast<std::size_t>(r)])
+        for (const std::string& cell : annual().cells()[static_cast<std::size_t>(r)])
             EXPECT_EQ(cell, "");
 }
 
@@ -248,7 +246,7 @@ TEST_F(AmortizationTest, AddPrepaymentsBeforeAnyScheduleDoesNothing) {
     handlers.click("btnAddExtra");
     EXPECT_FALSE(ws.control("pnlAddExtra").visible());
     EXPECT_TRUE(ws.field("edtMortAmt").enabled());
-    EXPECT_TRUE(ws.choice("cbMonth").enabled);
+    EXPECT_TRUE(ws.choice("cbMonth").enabled());
 }
 
 TEST_F(AmortizationTest, PanelLocksTheLoanInputsUntilReturn) {
@@ -257,12 +255,12 @@ TEST_F(AmortizationTest, PanelLocksTheLoanInputsUntilReturn) {
     EXPECT_TRUE(ws.control("pnlAddExtra").visible());
     for (const char* name : {"edtMortAmt", "edtIRate", "edtNumPmts", "edtAmortPayment", "edtYear"})
         EXPECT_FALSE(ws.field(name).enabled()) << name;
-    EXPECT_FALSE(ws.choice("cbMonth").enabled);
+    EXPECT_FALSE(ws.choice("cbMonth").enabled());
     handlers.click("btnCancel");
     EXPECT_FALSE(ws.control("pnlAddExtra").visible());
     for (const char* name : {"edtMortAmt", "edtIRate", "edtNumPmts", "edtAmortPayment", "edtYear"})
         EXPECT_TRUE(ws.field(name).enabled()) << name;
-    EXPECT_TRUE(ws.choice("cbMonth").enabled);
+    EXPECT_TRUE(ws.choice("cbMonth").enabled());
 }
 
 TEST_F(AmortizationTest, PrepaymentModeSetsCaptionsAndInputs) {
@@ -287,7 +285,7 @@ TEST_F(AmortizationTest, PrepaymentModeSetsCaptionsAndInputs) {
 TEST_F(AmortizationTest, PrepaymentOutsideTheScheduleShowsTheEngineMessage) {
     schedule("100000", "8.75", "360", "Jan", "2000");
     prepay(0, "1000", "5");
-    const auto before = monthly().cells;
+    const auto before = monthly().cells();
     for (auto [mode, from, to] :
          {std::tuple{0, "361", "0"}, std::tuple{0, "0", "0"}, std::tuple{1, "350", "365"}}) {
         ui.messages.clear();
@@ -299,7 +297,7 @@ TEST_F(AmortizationTest, PrepaymentOutsideTheScheduleShowsTheEngineMessage) {
                   "indicate the amount of your extra payments.");
         EXPECT_EQ(ui.messages[0].icon, workspace::MessageIcon::Information);
         EXPECT_EQ(ui.messages[0].buttons, workspace::MessageButtons::Ok);
-        EXPECT_EQ(monthly().cells, before) << from;
+        EXPECT_EQ(monthly().cells(), before) << from;
     }
 }
 
@@ -325,26 +323,26 @@ TEST_F(AmortizationTest, RemoveExtraClearsThePanelAndEveryPrepayment) {
 }
 
 TEST_F(AmortizationTest, AnnualMonthlySwitchesGridCaptionAndHint) {
-    EXPECT_TRUE(monthly().visible);
-    EXPECT_FALSE(annual().visible);
+    EXPECT_TRUE(monthly().visible());
+    EXPECT_FALSE(annual().visible());
     handlers.click("btnAnnualMonthly");
     EXPECT_EQ(ws.control("btnAnnualMonthly").caption(), "View Monthly Chart");
     EXPECT_EQ(ws.control("btnAnnualMonthly").hint(), "Click for Monthly Amortization Report ...");
-    EXPECT_FALSE(monthly().visible);
-    EXPECT_TRUE(annual().visible);
+    EXPECT_FALSE(monthly().visible());
+    EXPECT_TRUE(annual().visible());
     handlers.click("btnAnnualMonthly");
     EXPECT_EQ(ws.control("btnAnnualMonthly").caption(), "View Annual Chart");
     EXPECT_EQ(ws.control("btnAnnualMonthly").hint(), "Click for Annual Amortization Report ...");
-    EXPECT_TRUE(monthly().visible);
-    EXPECT_FALSE(annual().visible);
+    EXPECT_TRUE(monthly().visible());
+    EXPECT_FALSE(annual().visible());
 }
 
 TEST_F(AmortizationTest, MonthBoxKeepsOnlyMonthNames) {
     for (auto [typed, kept] : {std::pair{"jan", "Jan"}, std::pair{"Mar", "Mar"}, std::pair{"MAR", "Jan"},
                                std::pair{"", "Jan"}, std::pair{"Dec ", "Jan"}}) {
         chooseMonth(typed);
-        EXPECT_EQ(ws.choice("cbMonth").text, kept) << typed;
-        EXPECT_EQ(ws.choice("cbMonth").items[static_cast<std::size_t>(ws.choice("cbMonth").index)], kept);
+        EXPECT_EQ(ws.choice("cbMonth").text(), kept) << typed;
+        EXPECT_EQ(ws.choice("cbMonth").items()[static_cast<std::size_t>(ws.choice("cbMonth").index())], kept);
     }
 }
 
@@ -415,7 +413,7 @@ TEST_F(AmortizationTest, PrepaymentPastPayment9999StaysOnItsRow) {
 
 TEST_F(AmortizationTest, UnreadablePrepaymentStillRefillsTheAnnualGrid) {
     schedule("100000", "8.75", "24", "Jan", "2000");
-    ws.grid("grdAmortization").cell(6, 3) = "abc"; // as a document may bring it
+    ws.grid("grdAmortization").setCell(6, 3, "abc"); // as a document may bring it
     ws.grid("grdAnnualAmortization").clearTexts();
     try {
         handlers.click("btnCalculate");
@@ -477,7 +475,7 @@ TEST_P(ResetTest, WritesTheSetAndEmptiesOrRebuildsTheGrids) {
     EXPECT_EQ(shown("edtIRate"), c.rate);
     EXPECT_EQ(shown("edtNumPmts"), c.payments);
     EXPECT_EQ(shown("edtAmortPayment"), c.payment);
-    EXPECT_EQ(ws.choice("cbMonth").text, "Jun");
+    EXPECT_EQ(ws.choice("cbMonth").text(), "Jun");
     EXPECT_EQ(shown("edtYear"), "2024");
     EXPECT_EQ(monthly().rowCount(), c.rows);
     EXPECT_EQ(row("grdAmortization", 0),
@@ -523,10 +521,11 @@ namespace {
 // Every action that changes a grid or the month box tells their views (the window's grid models).
 TEST_F(AmortizationTest, ViewsAreToldOfEveryChange) {
     int monthlyTold = 0, annualTold = 0, monthTold = 0, modeTold = 0;
-    ws.grid("grdAmortization").addObserver([&](const TextGrid&) { ++monthlyTold; });
-    ws.grid("grdAnnualAmortization").addObserver([&](const TextGrid&) { ++annualTold; });
-    ws.choice("cbMonth").addObserver([&](const workspace::Choice&) { ++monthTold; });
-    ws.choice("rgAddTo").addObserver([&](const workspace::Choice&) { ++modeTold; });
+    const workspace::Subscription subscriptions[] = {
+        ws.grid("grdAmortization").subscribe([&](const TextGrid&) { ++monthlyTold; }),
+        ws.grid("grdAnnualAmortization").subscribe([&](const TextGrid&) { ++annualTold; }),
+        ws.choice("cbMonth").subscribe([&](const workspace::Choice&) { ++monthTold; }),
+        ws.choice("rgAddTo").subscribe([&](const workspace::Choice&) { ++modeTold; })};
     schedule("100000", "8.75", "24", "jan", "2000");
     struct Step {
         const char* name;
@@ -534,10 +533,17 @@ TEST_F(AmortizationTest, ViewsAreToldOfEveryChange) {
         bool monthly, annual, month, mode;
     };
     const Step steps[] = {
-        {"refresh", [&] { handlers.click("btnCalculate"); }, true, true, false, false},
+        {"refresh", [&] {
+             type("edtMortAmt", "90000");
+             handlers.click("btnCalculate");
+         }, true, true, false, false},
         {"panel", [&] { handlers.click("btnAddExtra"); }, false, false, true, false},
         {"mode", [&] { choose("rgAddTo", 0); }, false, false, false, true},
-        {"apply", [&] { handlers.click("btnRecalcExtra"); }, true, true, false, false},
+        {"apply", [&] {
+             type("edtFromPmt", "2");
+             type("edtExtraAmount", "1000");
+             handlers.click("btnRecalcExtra");
+         }, true, true, false, false},
         {"remove", [&] { handlers.click("btnRemove"); }, true, true, false, false},
         {"return", [&] { handlers.click("btnCancel"); }, false, false, true, false},
         {"switch", [&] { handlers.click("btnAnnualMonthly"); }, true, true, false, false},

@@ -79,14 +79,14 @@ protected:
     }
     Snapshot snapshot() {
         Snapshot s{{},
-                   ws().grid("grdAmortization").cells,
+                   ws().grid("grdAmortization").cells(),
                    ws().state().DocumentFileName,
                    session.held(),
                    ws().state().ValueSet};
         for (const auto& field : ws().fields())
             s.texts[std::string(field.name())] = field.textUtf8();
         for (const auto& choice : ws().choices())
-            s.texts[choice.name] = choice.text + "#" + std::to_string(choice.index);
+            s.texts[choice.name()] = choice.text() + "#" + std::to_string(choice.index());
         return s;
     }
     // A document with samples everywhere and a few typed figures, saved as name.
@@ -136,7 +136,7 @@ TEST_P(DocumentsTest, TheScheduleComesBackWithItsPrepayments) {
     ws().field("edtFromPmt").writeWhole(3);
     ws().field("edtExtraAmount").writeFloat(5000);
     amortization.btnRecalcExtraClick();
-    const auto schedule = ws().grid("grdAmortization").cells;
+    const auto schedule = ws().grid("grdAmortization").cells();
     ASSERT_GT(schedule.size(), 4u);
     ASSERT_NE(schedule[3][6], schedule[2][6]) << "payment 3 carries the prepayment";
     amortization.btnCancelClick();
@@ -146,7 +146,7 @@ TEST_P(DocumentsTest, TheScheduleComesBackWithItsPrepayments) {
     session.calculators().ResetAllToZero();
     dialogs.answers.push_back(path("prepaid.zlk"));
     documents().btnOpenClick();
-    EXPECT_EQ(ws().grid("grdAmortization").cells, schedule);
+    EXPECT_EQ(ws().grid("grdAmortization").cells(), schedule);
 }
 
 TEST_P(DocumentsTest, AFailedOpenChangesNothing) {

@@ -44,16 +44,12 @@ protected:
     }
     // Picks a month from the list, as the drop-down does.
     void pickMonth(int index) {
-        workspace::Choice& box = ws.choice(kMonthBox);
-        box.index = index;
-        box.text = box.items[static_cast<std::size_t>(index)];
+        ws.choice(kMonthBox).pick(index);
         handlers.choose(kMonthBox, index);
     }
     // Types into the month box: the text matches no item unless it is a month name.
     void typeMonth(std::string text) {
-        workspace::Choice& box = ws.choice(kMonthBox);
-        box.text = std::move(text);
-        box.index = -1;
+        ws.choice(kMonthBox).set(-1, std::move(text));
         handlers.choose(kMonthBox, -1);
     }
     std::string shown(std::string_view field) { return trimmed(ws.field(field)); }
@@ -73,7 +69,7 @@ protected:
 };
 
 TEST_F(HomeSellersProceedsTest, JulyClosingReproducesTheStoredSampleResults) {
-    ASSERT_EQ(monthBox().text, "July"); // the box's design text
+    ASSERT_EQ(monthBox().text(), "July"); // the box's design text
     typeAll(kSampleInputs);
     EXPECT_EQ(results(), (std::vector<std::string>{"$338.33", "$2,000.00", "$8,088.33", "$91,911.67"}));
     EXPECT_TRUE(ui.printing);
@@ -139,8 +135,8 @@ TEST_P(TypedMonth, MonthBoxChangeKeepsOnlyExactMonthNames) {
     const TypedMonthCase& c = GetParam();
     typeAll(kSampleInputs);
     typeMonth(c.typed);
-    EXPECT_EQ(monthBox().text, c.textAfter);
-    EXPECT_EQ(monthBox().index, c.indexAfter);
+    EXPECT_EQ(monthBox().text(), c.textAfter);
+    EXPECT_EQ(monthBox().index(), c.indexAfter);
     EXPECT_EQ(shown("edtHSPPropertyTaxesPaid"), c.taxesPaid);
 }
 
@@ -159,8 +155,8 @@ TEST_F(HomeSellersProceedsTest, SampleResetTakesTheCurrentMonthForTheNextRecalcu
     ws.state().ValueSet = 1;
     page.ResetHomeSellersProceeds();
     EXPECT_EQ(ui.focused, "edtHSPHouseSalesPrice");
-    EXPECT_EQ(monthBox().text, "March");
-    EXPECT_EQ(monthBox().index, 2);
+    EXPECT_EQ(monthBox().text(), "March");
+    EXPECT_EQ(monthBox().index(), 2);
     // The stored figures are July's until a field is left.
     EXPECT_EQ(shown("edtHSPPropertyTaxesPaid"), "$338.33");
     type("edtHSPOtherFees", "750");
@@ -174,7 +170,7 @@ TEST_F(HomeSellersProceedsTest, ZeroResetEmptiesThePageAndAlsoSetsTheCurrentMont
     page.ResetHomeSellersProceeds();
     for (const workspace::ValueField* field : ws.pageFields(kPage))
         EXPECT_EQ(field->readFloat(), 0) << field->design().name;
-    EXPECT_EQ(monthBox().text, "March");
+    EXPECT_EQ(monthBox().text(), "March");
     EXPECT_EQ(ui.focused, ""); // the page is not shown
 }
 
@@ -197,8 +193,8 @@ protected:
 // With other regional settings the reset still writes a name of the box's list, so the month
 // shown is the month the taxes are prorated by.
 TEST_F(HomeSellersProceedsGerman, ResetMonthIsAListEntry) {
-    ASSERT_EQ(ws.choice(kMonthBox).text, "July");
-    EXPECT_EQ(ws.choice(kMonthBox).index, 6);
+    ASSERT_EQ(ws.choice(kMonthBox).text(), "July");
+    EXPECT_EQ(ws.choice(kMonthBox).index(), 6);
     testing::typeAndLeave(ws, handlers, "edtHSPOtherFees", "750");
     EXPECT_EQ(trimmed(ws.field("edtHSPPropertyTaxesPaid")), "\u20AC 338,33");
     EXPECT_EQ(trimmed(ws.field("edtHSPNetGain")), "\u20AC 91.911,67");
@@ -213,7 +209,7 @@ TEST_F(HomeSellersProceedsGerman, ANameOffTheListCountsAsNoMonthUntilTheBoxChang
     EXPECT_EQ(trimmed(ws.field("edtHSPNetGain")), "\u20AC 92.250,00");
 
     handlers.choose(kMonthBox, -1);
-    EXPECT_EQ(ws.choice(kMonthBox).text, "January");
+    EXPECT_EQ(ws.choice(kMonthBox).text(), "January");
     EXPECT_EQ(trimmed(ws.field("edtHSPPropertyTaxesPaid")), "\u20AC 48,33");
 }
 

@@ -49,10 +49,10 @@ protected:
         type("edtTerm", "360");
     }
     void expectCentreMarked() {
-        EXPECT_EQ(grid().selectedCol, 4);
-        EXPECT_EQ(grid().selectedRow, 6);
-        EXPECT_EQ(grid().colColours.at(4), TextGrid::kYellow);
-        EXPECT_EQ(grid().rowColours.at(6), TextGrid::kYellow);
+        EXPECT_EQ(grid().selectedCol(), 4);
+        EXPECT_EQ(grid().selectedRow(), 6);
+        EXPECT_EQ(grid().colColour(4), TextGrid::kYellow);
+        EXPECT_EQ(grid().rowColour(6), TextGrid::kYellow);
     }
 
     workspace::Workspace ws{workspace::RegionalSettings::unitedStates()};
@@ -260,14 +260,14 @@ TEST_P(LoanSpreadSetup, ComputedFieldGroupsAndFocus) {
         EXPECT_TRUE(ws.field(result).readOnly()) << result;
     EXPECT_STREQ(page().leftGroup(), c.left);
     EXPECT_STREQ(page().rightGroup(), c.right);
-    EXPECT_TRUE(ws.choice(c.left).visible);
-    EXPECT_TRUE(ws.choice(c.right).visible);
-    EXPECT_FALSE(ws.choice(c.hidden).visible);
+    EXPECT_TRUE(ws.choice(c.left).visible());
+    EXPECT_TRUE(ws.choice(c.right).visible());
+    EXPECT_FALSE(ws.choice(c.hidden).visible());
     EXPECT_EQ(ws.control("lblLeft").caption(), c.leftCaption);
     EXPECT_EQ(ws.control("lblRight").caption(), c.rightCaption);
     EXPECT_EQ(ui.focused, c.focus);
     page().grdLSMouseMove();
-    EXPECT_EQ(grid().hint, c.gridHint);
+    EXPECT_EQ(grid().hint(), c.gridHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LoanSpreadSetup,
@@ -335,7 +335,7 @@ TEST_F(LoanSpreadTest, StartsLookingLikePaymentModeWithPaymentStillEditable) {
     EXPECT_EQ(payment.look(), Look::Result);
     EXPECT_FALSE(payment.tabStop());
     EXPECT_FALSE(payment.readOnly());
-    EXPECT_FALSE(ws.choice("rgPayments").visible);
+    EXPECT_FALSE(ws.choice("rgPayments").visible());
     EXPECT_EQ(ws.control("lblLeft").caption(), "Loan Amount Increment:");
     EXPECT_EQ(ws.control("lblRight").caption(), "Interest Rate Increment:");
 
@@ -366,10 +366,10 @@ class CleanGridLabels : public LoanSpreadTest, public ::testing::WithParamInterf
 TEST_P(CleanGridLabels, CornerAndProvisionalAxes) {
     const CleanCase& c = GetParam();
     page().selectCalculate(c.mode);
-    grid().textColours[{2, 2}] = TextGrid::kRed;
+    grid().setTextColour(2, 2, TextGrid::kRed);
     page().CleanGrid();
     EXPECT_EQ(grid().rowCount(), 12);
-    EXPECT_EQ(grid().colWidths, (std::vector<int>{69, 73, 73, 73, 73, 73, 73, 73}));
+    EXPECT_EQ(grid().colWidths(), (std::vector<int>{69, 73, 73, 73, 73, 73, 73, 73}));
     EXPECT_EQ(cell(0, 0), c.corner);
     EXPECT_EQ(cell(0, 1), c.firstRow);
     EXPECT_EQ(cell(0, 11), c.lastRow);
@@ -378,7 +378,7 @@ TEST_P(CleanGridLabels, CornerAndProvisionalAxes) {
     for (int col = 1; col < 8; ++col)
         for (int row = 1; row < 12; ++row)
             EXPECT_EQ(cell(col, row), "");
-    EXPECT_TRUE(grid().textColours.empty());
+    EXPECT_TRUE(grid().textColours().empty());
     expectCentreMarked();
 }
 
@@ -428,13 +428,13 @@ TEST_F(LoanSpreadTest, ClickMarksTheCellRedAndKeepsTheCentreSelected) {
     // The axis labels cannot be selected.
     handlers().clickCell("grdLS", 0, 3);
     handlers().clickCell("grdLS", 3, 0);
-    EXPECT_EQ(grid().textColours.size(), 1u);
+    EXPECT_EQ(grid().textColours().size(), 1u);
     expectCentreMarked();
     // A refill keeps the mark; a new mode clears it.
     type("edtLoan", "90000");
     EXPECT_EQ(grid().textColour(2, 3), TextGrid::kRed);
     handlers().choose("rgCalculate", 1);
-    EXPECT_TRUE(grid().textColours.empty());
+    EXPECT_TRUE(grid().textColours().empty());
 }
 
 TEST_F(LoanSpreadTest, EnteringThePageFillsThenFocuses) {
@@ -476,7 +476,7 @@ TEST_P(LoanSpreadReset, BackToPaymentMode) {
     ui.focused.clear();
 
     set.ResetThisCalculator(c.valueSet);
-    EXPECT_EQ(ws.choice("rgCalculate").index, 0);
+    EXPECT_EQ(ws.choice("rgCalculate").index(), 0);
     EXPECT_EQ(page().LSCMode(), 0);
     EXPECT_EQ(shown("edtLoan"), c.loan);
     EXPECT_EQ(shown("edtPayment"), c.payment);
@@ -485,8 +485,8 @@ TEST_P(LoanSpreadReset, BackToPaymentMode) {
     EXPECT_TRUE(ws.field("edtPayment").readOnly());
     EXPECT_FALSE(ws.field("edtInterest").readOnly());
     EXPECT_EQ(ws.field("edtInterest").look(), Look::Normal);
-    EXPECT_TRUE(ws.choice("rgInterest").visible);
-    EXPECT_FALSE(ws.choice("rgPayments").visible);
+    EXPECT_TRUE(ws.choice("rgInterest").visible());
+    EXPECT_FALSE(ws.choice("rgPayments").visible());
     EXPECT_EQ(ui.focused, "edtLoan");
 }
 
@@ -508,7 +508,7 @@ TEST_F(LoanSpreadTest, AllZeroResetRefillsOnlyWhenShown) {
     ui.focused.clear();
     set.ResetAllToZero();
     EXPECT_EQ(shown("edtLoan"), "$0.00");
-    EXPECT_EQ(ws.choice("rgCalculate").index, 0);
+    EXPECT_EQ(ws.choice("rgCalculate").index(), 0);
     EXPECT_TRUE(ws.field("edtPayment").readOnly());
     EXPECT_EQ(cell(0, 0), " Loan / Pmt"); // the grid waits for the next fill
     EXPECT_TRUE(ui.focused.empty());

@@ -118,7 +118,7 @@ class ModeTest : public PrepaymentCalculatorTest, public ::testing::WithParamInt
 TEST_P(ModeTest, NewTermAndInterest) {
     const ModeCase& c = GetParam();
     typeSampleLoan("0");
-    ws.choice("rgPPCPrepayments").index = c.mode;
+    ws.choice("rgPPCPrepayments").pick(c.mode);
     handlers.choose("rgPPCPrepayments", c.mode);
     EXPECT_EQ(ui.focused, "edtPPCFromPmt");
     ws.field("edtPPCFromPmt").setTypedText(testing::toU32(c.from));
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrepaymentCalculatorTest, SinglePaymentOutsideTheScheduleShowsTheEngineMessage) {
     typeSampleLoan("0");
-    ws.choice("rgPPCPrepayments").index = 0;
+    ws.choice("rgPPCPrepayments").pick(0);
     handlers.choose("rgPPCPrepayments", 0);
     ws.field("edtPPCFromPmt").setTypedText(testing::toU32("400"));
     type("edtPPCExtraAmount", "100");
@@ -177,7 +177,7 @@ TEST_F(PrepaymentCalculatorTest, ResetSelectsAllPayments) {
     ui.focused.clear();
     ws.state().ValueSet = 1;
     page.ResetPrepaymentCalculator();
-    EXPECT_EQ(ws.choice("rgPPCPrepayments").index, 2);
+    EXPECT_EQ(ws.choice("rgPPCPrepayments").index(), 2);
     EXPECT_FALSE(ws.field("edtPPCFromPmt").enabled());
     EXPECT_FALSE(ws.field("edtPPCToPmt").enabled());
     EXPECT_EQ(shown("edtPPCExtraAmount"), "$100.00");

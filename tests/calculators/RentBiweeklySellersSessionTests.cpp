@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RentBiweeklySellersSession, StartUpPutsTheCurrentMonthIntoTheClosingMonthBox) {
-    EXPECT_EQ(ws().choice("cbHSPClosingMonth").text, "October");
+    EXPECT_EQ(ws().choice("cbHSPClosingMonth").text(), "October");
     EXPECT_EQ(shown("edtRVBGain"), "$0.00");
     EXPECT_EQ(shown("edtMortgageAmount"), "$0.00");
 }
@@ -78,13 +78,13 @@ TEST_F(RentBiweeklySellersSession, AllZeroResetEmptiesTheThreePagesWithoutMoving
         session.calculators().ResetThisCalculator(1);
     }
     ui.focused.clear();
-    ws().choice("cbHSPClosingMonth").text = "May";
+    ws().choice("cbHSPClosingMonth").type("May");
     session.calculators().ResetAllToZero();
     for (const char* page :
          {"pgRentVsBuyCalculator", "pgBiweeklyPaymentCalculator", "pgHomesellersProceedsCalculator"})
         for (const workspace::ValueField* field : ws().pageFields(page))
             EXPECT_EQ(field->readFloat(), 0) << field->design().name;
-    EXPECT_EQ(ws().choice("cbHSPClosingMonth").text, "October");
+    EXPECT_EQ(ws().choice("cbHSPClosingMonth").text(), "October");
     EXPECT_EQ(ui.focused, "");
 }
 

@@ -28,9 +28,7 @@ protected:
         type("edtMortAmt", "100000");
         type("edtIRate", ws.regional().decimalSeparator == U',' ? "8,75" : "8.75");
         type("edtNumPmts", "360");
-        workspace::Choice& month = ws.choice("cbMonth");
-        month.text = "Jan";
-        month.index = 0;
+        ws.choice("cbMonth").pick(0);
         handlers.choose("cbMonth", 0);
         type("edtYear", "2000");
         handlers.click("btnCalculate");
@@ -38,7 +36,7 @@ protected:
     // Payments 1 to 12 get 5,000 each through the panel.
     void prepayFirstYear() {
         handlers.click("btnAddExtra");
-        ws.choice("rgAddTo").index = 1;
+        ws.choice("rgAddTo").pick(1);
         handlers.choose("rgAddTo", 1);
         type("edtExtraAmount", "5000");
         type("edtFromPmt", "1");
@@ -132,20 +130,20 @@ TEST_P(ScheduleChartButtons, ChartTakesThePlaceOfEitherGrid) {
     handlers.click("btnChart");
     EXPECT_TRUE(chartShown());
     EXPECT_EQ(caption("btnChart"), "Hide Chart");
-    EXPECT_TRUE(ws.grid("grdAmortization").visible); // the monthly report still prints
+    EXPECT_TRUE(ws.grid("grdAmortization").visible()); // the monthly report still prints
     EXPECT_EQ(caption("btnAnnualMonthly"), "View Annual Chart");
 
     // The grid button leaves the chart for the other grid, as it always switches grids.
     handlers.click("btnAnnualMonthly");
     EXPECT_FALSE(chartShown());
     EXPECT_EQ(caption("btnChart"), "View Chart");
-    EXPECT_TRUE(ws.grid("grdAnnualAmortization").visible);
-    EXPECT_FALSE(ws.grid("grdAmortization").visible);
+    EXPECT_TRUE(ws.grid("grdAnnualAmortization").visible());
+    EXPECT_FALSE(ws.grid("grdAmortization").visible());
 
     handlers.click("btnChart");
     handlers.click("btnChart");
     EXPECT_FALSE(chartShown());
-    EXPECT_TRUE(ws.grid("grdAnnualAmortization").visible); // back to the grid it covered
+    EXPECT_TRUE(ws.grid("grdAnnualAmortization").visible()); // back to the grid it covered
 }
 
 INSTANTIATE_TEST_SUITE_P(Regional, ScheduleChartButtons, ::testing::Values(RegionalSettings::unitedStates()),

@@ -35,10 +35,10 @@ TEST(ScheduleCsv, MonthlyGridInPlainNumbers) {
 TEST(ScheduleCsv, AnnualGridQuotesWhatNeedsIt) {
     TextGrid annual;
     annual.resize(3, 5);
-    annual.cells[0] = {"Year", "Period", "Total Annual Principal", "Total Annual Interest",
-                       "Total Annual Payment"};
-    annual.cells[1] = {"1", "Dec 2000", "$1,234.50", "$10.00", "$1,244.50"};
-    annual.cells[2] = {"2", "a \"b\", c", "$0.00", "oops", ""};
+    using Row = std::vector<std::string>;
+    annual.setRow(0, Row{"Year", "Period", "Total Annual Principal", "Total Annual Interest", "Total Annual Payment"});
+    annual.setRow(1, Row{"1", "Dec 2000", "$1,234.50", "$10.00", "$1,244.50"});
+    annual.setRow(2, Row{"2", "a \"b\", c", "$0.00", "oops", ""});
     EXPECT_EQ(scheduleCsv(annual, RegionalSettings::unitedStates()),
               "Year,Period,Total Annual Principal,Total Annual Interest,Total Annual Payment\r\n"
               "1,Dec 2000,1234.50,10.00,1244.50\r\n"
@@ -55,7 +55,9 @@ TEST(ScheduleCsv, EmptyScheduleGivesTheHeaderAlone) {
 TEST(ScheduleCsv, YearsOutsideFourDigits) {
     TextGrid grid;
     grid.resize(4, 2);
-    grid.cells = {{"PMT", "Month"}, {"1", "Jan 0"}, {"2", "Feb -5"}, {"3", "Mar 10000"}};
+    const std::vector<std::vector<std::string>> rows{{"PMT", "Month"}, {"1", "Jan 0"}, {"2", "Feb -5"}, {"3", "Mar 10000"}};
+    for (int row = 0; row < 4; ++row)
+        grid.setRow(row, rows[static_cast<std::size_t>(row)]);
     EXPECT_EQ(scheduleCsv(grid, RegionalSettings::unitedStates()),
               "PMT,Month\r\n1,0000-01\r\n2,-0005-02\r\n3,10000-03\r\n");
 }

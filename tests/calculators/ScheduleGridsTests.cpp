@@ -88,19 +88,20 @@ TEST(ScheduleGrids, AnnualGridKeepsItsRowsWhenTheMonthlyGridIsEmpty) {
     monthly.resize(2, 8);
     workspace::TextGrid annual;
     annual.resize(5, 5);
-    annual.cell(2, 3) = "old";
+    annual.setCell(2, 3, "old");
     fillAnnualGrid(annual, monthly, us);
     EXPECT_EQ(annual.rowCount(), 5);
     EXPECT_EQ(annual.cell(0, 0), "Year");
     EXPECT_EQ(annual.cell(2, 3), "");
-    EXPECT_EQ(annual.colWidths, (std::vector<int>{39, 116, 140, 140, 140}));
+    EXPECT_EQ(annual.colWidths(), (std::vector<int>{39, 116, 140, 140, 140}));
 }
 
 TEST(ScheduleGrids, AnnualGridReportsAMonthlyTextThatIsNoAmount) {
     workspace::TextGrid monthly;
     monthly.resize(3, 8);
-    monthly.cells[1] = {"1", "Jan 2000", "$10.00", "$1.00", "", "", "$0.00", "$90.00"};
-    monthly.cells[2] = {"2", "Feb 2000", "(9.00)", "$1.00", "", "", "$0.00", "$81.00"};
+    using Row = std::vector<std::string>;
+    monthly.setRow(1, Row{"1", "Jan 2000", "$10.00", "$1.00", "", "", "$0.00", "$90.00"});
+    monthly.setRow(2, Row{"2", "Feb 2000", "(9.00)", "$1.00", "", "", "$0.00", "$81.00"});
     workspace::TextGrid annual;
     EXPECT_THROW(fillAnnualGrid(annual, monthly, us), ConversionError);
 }

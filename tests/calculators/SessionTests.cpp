@@ -57,10 +57,10 @@ TEST_F(SessionTest, TheStartMonthDrivesTheScheduleAndTheSellersTaxesUnderGermanS
     session.calculators().ResetAllToSamples();
     session.calculators().amortizationSchedules().CalcAmortization();
     auto& ws = session.workspace();
-    EXPECT_EQ(ws.choice("cbMonth").text, "Oct");
-    EXPECT_EQ(ws.choice("cbMonth").index, 9);
+    EXPECT_EQ(ws.choice("cbMonth").text(), "Oct");
+    EXPECT_EQ(ws.choice("cbMonth").index(), 9);
     EXPECT_EQ(ws.grid("grdAmortization").cell(1, 1), "Oct 2026");
-    EXPECT_EQ(ws.choice("cbHSPClosingMonth").text, "October");
+    EXPECT_EQ(ws.choice("cbHSPClosingMonth").text(), "October");
     session.calculators().homeSellersProceeds().CalcHSP(false);
     EXPECT_EQ(ws.field("edtHSPPropertyTaxesPaid").readFloat(), 483.33); // 580 x 10 / 12
 }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int row = monthly.rowCount();
         monthly.resize(row + 1, 8);
         for (int c = 0; c < 8; ++c)
-            monthly.cell(c, row) = std::string(input.part());
+            monthly.setCell(c, row, std::string(input.part()));
     }
     workspace::TextGrid annual;
     annual.resize(2, 4);

@@ -43,7 +43,7 @@ std::function<WriteResult(int)> documentWriter(const fs::path& file) {
         grid.resize(rows, 8);
         for (int r = 1; r < rows; ++r)
             for (int c = 0; c < 8; ++c)
-                grid.cell(c, r) = c == 0 ? std::to_string(r) : c == 1 ? "Jan 2027" : "$123,456.78";
+                grid.setCell(c, r, c == 0 ? std::to_string(r) : c == 1 ? "Jan 2027" : "$123,456.78");
         ws->field("edtLA").writeFloat(version == 0 ? 100000 : 250000);
         return saveDocumentFile(file, *ws, *held);
     };

@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 void fillGrid(workspace::TextGrid& grid, int rows, int cols) {
     grid.resize(rows, cols);
     for (int c = 0; c < cols; ++c)
-        grid.cell(c, 0) = "Title" + std::to_string(c + 1);
+        grid.setCell(c, 0, "Title" + std::to_string(c + 1));
     for (int r = 1; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            grid.cell(c, r) = c == 0 ? std::to_string(r) : "v" + std::to_string(r);
+            grid.setCell(c, r, c == 0 ? std::to_string(r) : "v" + std::to_string(r));
 }
 
 struct BandLoopCase {

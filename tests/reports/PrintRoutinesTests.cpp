@@ -272,7 +272,7 @@ TEST(OnePageReports, RatesPrintWithTheirPrecision) {
 
 TEST(OnePageReports, SellersClosingMonthIsTheDropDownText) {
     Workspace ws;
-    ws.choice("cbHSPClosingMonth").text = "March";
+    ws.choice("cbHSPClosingMonth").type("March");
     ReportSet reports;
     fillReport(ReportId::HomeSellersProceeds, reports[ReportId::HomeSellersProceeds], ws, PageTexts{});
     EXPECT_EQ(reports[ReportId::HomeSellersProceeds].text("lblEstimatedClosingMonth"), "March");
@@ -296,7 +296,7 @@ TEST_P(LoanSpreadReport, ModeChoosesTitleStepsAndPairs) {
     put(ws, "edtPayment", 786.7);
     put(ws, "edtInterestPaid", 183212.0);
     put(ws, "edtTotalPaid", 283212.0);
-    ws.choice("rgCalculate").index = GetParam().mode;
+    ws.choice("rgCalculate").pick(GetParam().mode);
     ReportSet reports;
     fillReport(ReportId::LoanSpreadChart, reports[ReportId::LoanSpreadChart], ws,
                PageTexts{"$500", "1/2%", "$75"});
@@ -350,7 +350,7 @@ protected:
     void schedule(const char* firstRowMark) {
         workspace::TextGrid& grid = ws.grid("grdAmortization");
         grid.resize(2, 8);
-        grid.cell(0, 1) = firstRowMark;
+        grid.setCell(0, 1, firstRowMark);
         put(ws, "edtMortAmt", 100000);
         put(ws, "edtIRate", 7.25);
         put(ws, "edtNumPmts", 360);
@@ -403,7 +403,7 @@ TEST_F(ScheduleReports, TextsOfTheLastPreviewStay) {
     schedule("1");
     fillReport(ReportId::AmortAnnual, reports[ReportId::AmortAnnual], ws, PageTexts{});
     // A later print whose guard fails shows the texts of the last preview, not the new values.
-    ws.grid("grdAmortization").cell(0, 1) = " ";
+    ws.grid("grdAmortization").setCell(0, 1, " ");
     put(ws, "edtMortAmt", 5);
     fillReport(ReportId::AmortAnnual, reports[ReportId::AmortAnnual], ws, PageTexts{});
     expectTexts(reports[ReportId::AmortAnnual], {{"lblReportTitle", "Loan Amortization Schedule - Annual"},
@@ -430,8 +430,8 @@ class ShownPage : public ::testing::TestWithParam<PageCase> {};
 TEST_P(ShownPage, PicksItsReport) {
     Workspace ws;
     ws.showPage(GetParam().page);
-    ws.grid("grdAmortization").visible = GetParam().monthlyVisible;
-    ws.grid("grdAnnualAmortization").visible = GetParam().annualVisible;
+    ws.grid("grdAmortization").setVisible(GetParam().monthlyVisible);
+    ws.grid("grdAnnualAmortization").setVisible(GetParam().annualVisible);
     EXPECT_EQ(reportForShownPage(ws), GetParam().report);
     ReportSet reports;
     const auto doc = printShownPage(reports, ws, PageTexts{}, FixedWidthMeasurer{});
@@ -459,8 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GridRows, CellsByNameIgnoringCase) {
     workspace::TextGrid grid;
     grid.resize(2, 8);
-    grid.cell(0, 0) = " Loan / Rate";
-    grid.cell(7, 1) = "$1,234.50";
+    grid.setCell(0, 0, " Loan / Rate");
+    grid.setCell(7, 1, "$1,234.50");
     GridRows rows(grid);
     rows.first();
     EXPECT_EQ(rows.value("Cell1"), " Loan / Rate");

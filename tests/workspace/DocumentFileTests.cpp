@@ -48,9 +48,9 @@ void fillEverything(Workspace& ws, HeldValues& held) {
     ws.field("edtLA").writeFloat(1234567890123.45);
     ws.field("edtIR").writeFloat(8.125);
     ws.field("edtPMIPercent").writeFloat(0.0032);
-    ws.choice("rgCalculate").index = 2;
-    ws.choice("cbMonth").text = "Mar";
-    ws.choice("cbHSPClosingMonth").text = "März";
+    ws.choice("rgCalculate").pick(2);
+    ws.choice("cbMonth").type("Mar");
+    ws.choice("cbHSPClosingMonth").type("März");
     held.Loan = 150000;
     held.Interest = 7.125;
     held.Term = 240;
@@ -66,7 +66,7 @@ void fillEverything(Workspace& ws, HeldValues& held) {
         {"2", "Feb 2000", "$60.00", "$692.31", "$5,117.53", "$1,421.48", "$0.00", "$94,882.47"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 8; ++c)
-            grid.cell(c, r + 1) = rows[r][c];
+            grid.setCell(c, r + 1, rows[r][c]);
 }
 
 class DocumentRoundTrip : public ::testing::TestWithParam<RegionalSettings> {};
@@ -89,17 +89,17 @@ TEST_P(DocumentRoundTrip, EveryStoredTextAndTheScheduleComeBack) {
             EXPECT_EQ(read.field(line.name).textUtf8(), written.field(line.name).textUtf8()) << line.name;
         }
     }
-    EXPECT_EQ(read.choice("rgCalculate").index, 2);
-    EXPECT_EQ(read.choice("cbMonth").text, "Mar");
-    EXPECT_EQ(read.choice("cbMonth").index, 2);
-    EXPECT_EQ(read.choice("cbHSPClosingMonth").text, "März");
-    EXPECT_EQ(read.choice("cbHSPClosingMonth").index, -1);
+    EXPECT_EQ(read.choice("rgCalculate").index(), 2);
+    EXPECT_EQ(read.choice("cbMonth").text(), "Mar");
+    EXPECT_EQ(read.choice("cbMonth").index(), 2);
+    EXPECT_EQ(read.choice("cbHSPClosingMonth").text(), "März");
+    EXPECT_EQ(read.choice("cbHSPClosingMonth").index(), -1);
     EXPECT_EQ(read.state().ValueSet, 1);
     EXPECT_EQ(read.state().DefaultCalculator, 7);
     // The held payment follows the amortization page's payment field (line 125).
     writtenHeld.AmortPayment = written.field("edtAmortPayment").readFloat();
     EXPECT_EQ(readHeld, writtenHeld);
-    EXPECT_EQ(read.grid("grdAmortization").cells, written.grid("grdAmortization").cells);
+    EXPECT_EQ(read.grid("grdAmortization").cells(), written.grid("grdAmortization").cells());
     EXPECT_EQ(writeDocument(read, readHeld), writeDocument(written, writtenHeld));
 }
 
@@ -245,7 +245,7 @@ TEST(DocumentRead, AFileWithoutRowsKeepsOneEmptyScheduleRow) {
     applyDocument(ws, held, *parsed.content);
     const TextGrid& grid = ws.grid("grdAmortization");
     ASSERT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.cells[1], std::vector<std::string>(8));
+    EXPECT_EQ(grid.cells()[1], std::vector<std::string>(8));
     EXPECT_EQ(grid.cell(0, 0), "PMT");
 }
 

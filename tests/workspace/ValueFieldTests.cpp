@@ -722,9 +722,10 @@ protected:
     ValueField& field = fields.make(MaskKind::Percent);
     int observed = 0;
     int changes = 0;
+    Subscription subscription;
 
     void SetUp() override {
-        field.addObserver([this](const ValueField&) { ++observed; });
+        subscription = field.subscribe([this](const ValueField&) { ++observed; });
         field.setChangeHandler([this] { ++changes; });
     }
 };
@@ -771,10 +772,10 @@ TEST_F(Notifications, ChangeHandlerMayWriteOtherFields) {
 
 TEST_F(Notifications, ObserverRemovedWhileBeingTold) {
     int selfRemoving = 0;
-    int id = 0;
-    id = field.addObserver([&](const ValueField&) {
+    Subscription self;
+    self = field.subscribe([&](const ValueField&) {
         ++selfRemoving;
-        field.removeObserver(id);
+        self.reset();
     });
     field.writeFloat(1);
     field.writeFloat(2);

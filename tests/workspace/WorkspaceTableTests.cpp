@@ -909,12 +909,12 @@ TEST_P(ChoiceAtStart, ItemsSelectionAndText) {
     const ChoiceRow& expected = GetParam();
     const Workspace ws;
     const Choice& choice = ws.choice(expected.name);
-    EXPECT_EQ(choice.page, expected.page);
-    EXPECT_EQ(choice.items, expected.items);
-    EXPECT_EQ(choice.index, expected.index);
-    EXPECT_EQ(choice.text, expected.text);
-    EXPECT_EQ(choice.editable, expected.editable);
-    EXPECT_EQ(choice.visible, expected.visible);
+    EXPECT_EQ(choice.page(), expected.page);
+    EXPECT_EQ(choice.items(), expected.items);
+    EXPECT_EQ(choice.index(), expected.index);
+    EXPECT_EQ(choice.text(), expected.text);
+    EXPECT_EQ(choice.editable(), expected.editable);
+    EXPECT_EQ(choice.visible(), expected.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ChoiceAtStart, ::testing::ValuesIn(kChoices),
@@ -967,16 +967,17 @@ TEST_P(GridAtStart, SizeHeadingsWidthsAndVisibility) {
     const GridRow& expected = GetParam();
     const Workspace ws;
     const TextGrid& grid = ws.grid(expected.name);
-    EXPECT_EQ(grid.page, expected.page);
+    EXPECT_EQ(grid.page(), expected.page);
     ASSERT_EQ(grid.rowCount(), expected.rows);
     ASSERT_EQ(grid.colCount(), static_cast<int>(expected.widths.size()));
-    EXPECT_EQ(grid.fixedRows, 1);
-    EXPECT_EQ(grid.fixedCols, 1);
-    EXPECT_EQ(grid.colWidths, expected.widths);
-    EXPECT_EQ(grid.cells[0], expected.headings);
-    EXPECT_EQ(grid.visible, expected.visible);
-    EXPECT_EQ(grid.rowColours.size(), static_cast<std::size_t>(expected.rows));
-    EXPECT_EQ(grid.colColours.size(), expected.widths.size());
+    EXPECT_EQ(grid.fixedRows(), 1);
+    EXPECT_EQ(grid.fixedCols(), 1);
+    EXPECT_EQ(grid.colWidths(), expected.widths);
+    EXPECT_EQ(grid.cells()[0], expected.headings);
+    EXPECT_EQ(grid.visible(), expected.visible);
+    // Every row and column has its colour entry.
+    EXPECT_NO_THROW(grid.rowColour(expected.rows - 1));
+    EXPECT_NO_THROW(grid.colColour(grid.colCount() - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, GridAtStart, ::testing::ValuesIn(kGrids),
@@ -986,7 +987,7 @@ TEST(GridAtStart, AmortizationGridsHaveOneEmptyDataRow) {
     // An empty cell at column 0, row 1 tells that no schedule was ever built.
     const Workspace ws;
     for (std::string_view name : {"grdAmortization", "grdAnnualAmortization"})
-        for (const std::string& text : ws.grid(name).cells[1])
+        for (const std::string& text : ws.grid(name).cells()[1])
             EXPECT_EQ(text, "") << name;
 }
 
@@ -1001,8 +1002,8 @@ TEST(GridAtStart, LoanSpreadGridShowsThePaymentLayoutWithAYellowCentreCross) {
         for (int col = 1; col <= 7; ++col)
             EXPECT_EQ(grid.cell(col, row), "") << col << "," << row;
     }
-    EXPECT_EQ(grid.selectedCol, 4);
-    EXPECT_EQ(grid.selectedRow, 6);
+    EXPECT_EQ(grid.selectedCol(), 4);
+    EXPECT_EQ(grid.selectedRow(), 6);
     for (int row = 0; row < 12; ++row)
         for (int col = 0; col < 8; ++col)
             EXPECT_EQ(grid.colour(col, row), (col == 4 || row == 6) ? TextGrid::kYellow : TextGrid::kNoColour)
@@ -1012,10 +1013,10 @@ TEST(GridAtStart, LoanSpreadGridShowsThePaymentLayoutWithAYellowCentreCross) {
 TEST(TextGridResize, KeepsWhatStaysInsideAndAddsEmptyUncolouredCells) {
     TextGrid grid;
     grid.resize(2, 2);
-    grid.cell(1, 1) = "kept";
-    grid.rowColours[1] = 0x112233;
-    grid.colWidths[1] = 90;
-    grid.textColours[{1, 1}] = TextGrid::kRed;
+    grid.setCell(1, 1, "kept");
+    grid.setRowColour(1, 0x112233);
+    grid.setColWidths({TextGrid::kDefaultColWidth, 90});
+    grid.setTextColour(1, 1, TextGrid::kRed);
     grid.resize(3, 4);
     EXPECT_EQ(grid.cell(1, 1), "kept");
     EXPECT_EQ(grid.textColour(1, 1), TextGrid::kRed);
@@ -1023,10 +1024,10 @@ TEST(TextGridResize, KeepsWhatStaysInsideAndAddsEmptyUncolouredCells) {
     EXPECT_EQ(grid.cell(3, 2), "");
     EXPECT_EQ(grid.colour(3, 1), 0x112233); // the row colour wins
     EXPECT_EQ(grid.colour(3, 2), TextGrid::kNoColour);
-    EXPECT_EQ(grid.colWidths, (std::vector<int>{TextGrid::kDefaultColWidth, 90, TextGrid::kDefaultColWidth,
+    EXPECT_EQ(grid.colWidths(), (std::vector<int>{TextGrid::kDefaultColWidth, 90, TextGrid::kDefaultColWidth,
                                                 TextGrid::kDefaultColWidth}));
     grid.resize(1, 1);
-    EXPECT_TRUE(grid.textColours.empty());  // a cell that goes takes its text colour along
+    EXPECT_TRUE(grid.textColours().empty());  // a cell that goes takes its text colour along
     EXPECT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.colCount(), 1);
     EXPECT_THROW(grid.cell(1, 0), std::out_of_range);

@@ -1,5 +1,6 @@
 #include "AmortizationSchedulesPage.h"
 
+#include "app/widgets/KeepSubscription.h"
 #include "app/widgets/ChartViews.h"
 #include "app/widgets/ControlBinding.h"
 #include "app/widgets/MaskedEdit.h"
@@ -46,7 +47,7 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
         ++k;
     }
     addLabel(QStringLiteral("First Payment"), QRect(kLabelX, row(k), kLabelWidth, kFieldHeight));
-    addTypedDropDown("cbMonth", QRect(kFieldX, row(k), 56, kFieldHeight));
+    addDropDown("cbMonth", TypedCommit::TypingEnds, QRect(kFieldX, row(k), 56, kFieldHeight));
     addField("edtYear", QRect(kFieldX + 60, row(k), widthFor(ws().field("edtYear")), kFieldHeight));
 
     int b = 0;
@@ -104,11 +105,10 @@ AmortizationSchedulesPage::AmortizationSchedulesPage(const workspace::PageInfo& 
     m_chart->raise();
     // The covered grids leave the tab order while the chart is shown.
     const Qt::FocusPolicy gridFocus = m_monthly->focusPolicy();
-    const int id = chartState.addObserver([this, gridFocus](const workspace::ControlState& state) {
+    keepWhile(m_chart, chartState.subscribe([this, gridFocus](const workspace::ControlState& state) {
         for (QWidget* grid : {static_cast<QWidget*>(m_monthly), static_cast<QWidget*>(m_annual)})
             grid->setFocusPolicy(state.visible() ? Qt::NoFocus : gridFocus);
-    });
-    connect(m_chart, &QObject::destroyed, [&chartState, id] { chartState.removeObserver(id); });
+    }));
     panel->raise();
 }
 

@@ -61,10 +61,10 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(const workspace::PageInfo& info
              QRect(kLeftLabelX, leftRow(4) - 4, kLeftLabelWidth, kFieldHeight + 8),
              Qt::AlignRight | Qt::AlignVCenter);
     ChoiceBox* month =
-        addDropDown("cbHSPClosingMonth", QRect(kLeftFieldX, leftRow(4), kMoneyWidth, kFieldHeight));
+        addDropDown("cbHSPClosingMonth", TypedCommit::EveryKey, QRect(kLeftFieldX, leftRow(4), kMoneyWidth, kFieldHeight));
     // Leaving the box recalculates as a change does.
     connect(month, &ChoiceBox::left, this, [this, month] {
-        run([&] { this->context().session.handlers().choose("cbHSPClosingMonth", month->choice().index); });
+        run([&] { this->context().session.handlers().choose("cbHSPClosingMonth", month->choice().index()); });
     });
     left("edtHSPPropertyTaxes", 5);
     left("edtHSPPropertyTaxesPaid", 6);

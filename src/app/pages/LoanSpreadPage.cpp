@@ -37,13 +37,9 @@ constexpr const char* kFields[] = {"edtLoan",    "edtInterest",  "edtTerm",
 LoanSpreadPage::LoanSpreadPage(const workspace::PageInfo& info, PageContext& context, QWidget* parent)
     : Page(info, context, parent) {
     const auto& handlers = context.session.handlers();
-    const auto choose = [this, &handlers](const char* group) {
-        return [this, &handlers, group](int item) { run([&] { handlers.choose(group, item); }); };
-    };
-
-    auto* mode = new ChoiceGroup(ws().choice("rgCalculate"), QStringLiteral("Calculate:"), 1, this);
+    auto* mode = new ChoiceGroup(ws().choice("rgCalculate"), QStringLiteral("Calculate:"), 1,
+                                 choiceActions("rgCalculate").pick, this);
     mode->setGeometry(kModeX, kTop, kModeWidth, kModeHeight);
-    mode->onClick(choose("rgCalculate"));
     m_groups["rgCalculate"] = mode;
 
     int fieldRow = 0;
@@ -62,8 +58,7 @@ LoanSpreadPage::LoanSpreadPage(const workspace::PageInfo& info, PageContext& con
         bindControl(caption, ws().control(label));
     }
     for (const char* group : {"rgLoan", "rgInterest", "rgPayments"}) {
-        auto* steps = new ChoiceGroup(ws().choice(group), {}, 3, this);
-        steps->onClick(choose(group));
+        auto* steps = new ChoiceGroup(ws().choice(group), {}, 3, choiceActions(group).pick, this);
         m_groups[group] = steps;
     }
 
@@ -75,7 +70,7 @@ LoanSpreadPage::LoanSpreadPage(const workspace::PageInfo& info, PageContext& con
     });
     m_grid->onMouseMove(
         [this] { run([this] { this->context().session.calculators().loanSpread().grdLSMouseMove(); }); });
-    connect(m_grid->gridModel(), &TextGridModel::gridChanged, this, &LoanSpreadPage::placeGroups);
+    connect(m_grid->gridModel(), &GridModel::gridChanged, this, &LoanSpreadPage::placeGroups);
     placeGroups();
 }
 
@@ -88,7 +83,6 @@ void LoanSpreadPage::placeGroups() {
         else if (name != "rgCalculate") // the right slot, or hidden there
             group->setGeometry(kSlotX, kRightSlotY, kSlotWidth, kSlotHeight);
         group->layout()->activate(); // places the buttons of a group not shown yet as well
-        group->refresh();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Page.h"
 
 #include "app/widgets/ChoiceBox.h"
-#include "app/widgets/ChoiceBinding.h"
+#include "app/widgets/ChoiceGroup.h"
 #include "app/widgets/ControlBinding.h"
 #include "app/widgets/ScheduleGridView.h"
 #include "app/widgets/MaskedEdit.h"
@@ -114,18 +114,19 @@ QPushButton* Page::bindButton(QPushButton* button, std::string_view controlName,
     return button;
 }
 
-ChoiceBox* Page::addDropDown(std::string_view choiceName, const QRect& geometry, QWidget* parent) {
-    auto& choice = ws().choice(choiceName);
-    if (choice.page != m_info.name)
-        throw std::logic_error("choice " + std::string(choiceName) + " is not on " +
-                               std::string(m_info.name));
+ChoiceActions Page::choiceActions(std::string_view choiceName) {
+    const auto& choice = ws().choice(choiceName);
     const std::string name(choiceName);
-    if (!m_context.session.handlers().hasChoice(name))
-        throw std::logic_error("no choice handler for " + name);
-    auto* box = new ChoiceBox(choice, parent ? parent : this);
+    if (choice.page() != m_info.name || !m_context.session.handlers().hasChoice(name))
+        throw std::logic_error("no choice handler for " + name + " on " + std::string(m_info.name));
+    return {[this, name](int index) { run([&] { m_context.session.pickChoice(name, index); }); },
+            [this, name](std::string text) { run([&] { m_context.session.typeChoice(name, std::move(text)); }); }};
+}
+
+ChoiceBox* Page::addDropDown(std::string_view choiceName, TypedCommit commit, const QRect& geometry,
+                             QWidget* parent) {
+    auto* box = new ChoiceBox(ws().choice(choiceName), commit, choiceActions(choiceName), parent ? parent : this);
     box->setGeometry(geometry);
-    connect(box, &ChoiceBox::changed, this,
-            [this, name](int index) { run([&] { m_context.session.handlers().choose(name, index); }); });
     return box;
 }
 
@@ -163,7 +164,7 @@ QGroupBox* Page::addPanel(std::string_view controlName, const QString& title, co
 
 ScheduleGridView* Page::addGrid(std::string_view gridName, const QRect& geometry, QWidget* parent) {
     auto& grid = ws().grid(gridName);
-    if (grid.page != m_info.name)
+    if (grid.page() != m_info.name)
         throw std::logic_error("grid " + std::string(gridName) + " is not on " + std::string(m_info.name));
     auto* view = new ScheduleGridView(grid, parent ? parent : this);
     view->setGeometry(geometry);
@@ -175,37 +176,21 @@ ScheduleGridView* Page::addGrid(std::string_view gridName, const QRect& geometry
     return view;
 }
 
-QComboBox* Page::addTypedDropDown(std::string_view choiceName, const QRect& geometry, QWidget* parent) {
-    auto& choice = ws().choice(choiceName);
-    const std::string name(choiceName);
-    if (choice.page != m_info.name || !m_context.session.handlers().hasChoice(name))
-        throw std::logic_error("no choice handler for drop-down " + name + " on " + std::string(m_info.name));
-    auto* box = makeDropDown(
-        choice, [this, name](int index) { run([&] { m_context.session.handlers().choose(name, index); }); },
-        parent ? parent : this);
-    box->setGeometry(geometry);
-    return box;
-}
-
 std::vector<QRadioButton*> Page::addRadioButtons(std::string_view choiceName,
                                                  const std::vector<std::pair<const char*, QRect>>& buttons,
                                                  QWidget* parent) {
     auto& choice = ws().choice(choiceName);
-    const std::string name(choiceName);
-    if (choice.page != m_info.name || !m_context.session.handlers().hasChoice(name) ||
-        buttons.size() != choice.items.size())
-        throw std::logic_error("radio buttons of " + name + " do not match its choice on " +
-                               std::string(m_info.name));
+    if (buttons.size() != choice.items().size())
+        throw std::logic_error("radio buttons of " + std::string(choiceName) + " do not match its choice");
+    ChoiceActions actions = choiceActions(choiceName);
     std::vector<QRadioButton*> made;
     for (std::size_t k = 0; k < buttons.size(); ++k) {
-        auto* button = new QRadioButton(labelText(choice.items[k]), parent ? parent : this);
+        auto* button = new QRadioButton(labelText(choice.items()[k]), parent ? parent : this);
         button->setObjectName(QString::fromLatin1(buttons[k].first));
         button->setGeometry(buttons[k].second);
         made.push_back(button);
     }
-    bindRadioButtons(choice, made, [this, name](int index) {
-        run([&] { m_context.session.handlers().choose(name, index); });
-    });
+    bindRadioButtons(choice, made, std::move(actions.pick));
     return made;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageContext.h"
+#include "app/widgets/ChoiceBox.h"
 #include "workspace/Pages.h"
 
 #include <QLabel>
@@ -20,7 +21,6 @@ class ValueField;
 
 namespace kelvarin::app {
 
-class ChoiceBox;
 class ScheduleGridView;
 class MaskedEdit;
 
@@ -58,12 +58,12 @@ protected:
                            QWidget* parent = nullptr);
     // The same for a button the page made itself (a hover or picture button).
     QPushButton* bindButton(QPushButton* button, std::string_view controlName, const QRect& geometry);
-    // A drop-down for the named choice of the page; what the user picks or types runs the handler
-    // table's choice handler of that name.
-    ChoiceBox* addDropDown(std::string_view choiceName, const QRect& geometry, QWidget* parent = nullptr);
-    // The same, but typed text reaches the handler once the typing ends, and the box follows
-    // the choice's enabled flag (the schedule's start month).
-    QComboBox* addTypedDropDown(std::string_view choiceName, const QRect& geometry, QWidget* parent = nullptr);
+    // A drop-down for the named choice of the page; what the user picks or types goes to the
+    // core's choice operations (typed text as `commit` says), which run the choice's handler.
+    ChoiceBox* addDropDown(std::string_view choiceName, TypedCommit commit, const QRect& geometry,
+                           QWidget* parent = nullptr);
+    // The core's choice operations for the named choice, run through the error handler.
+    ChoiceActions choiceActions(std::string_view choiceName);
     // A word-wrapping label; the field's design caption with fieldLabel.
     QLabel* addLabel(const QString& text, const QRect& geometry,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "QuickCalculatorsPage.h"
 
+#include "app/widgets/ChoiceGroup.h"
 #include "app/widgets/Hints.h"
 #include "app/widgets/MaskedEdit.h"
 #include "workspace/Workspace.h"
@@ -27,21 +28,11 @@ QuickCalculatorsPage::QuickCalculatorsPage(const workspace::PageInfo& info, Page
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("nbkQuickCalc"));
     m_tabs->setGeometry(8, 44, 571, 328);
-    const auto& choice = ws().choice("nbkQuickCalc");
+    auto& choice = ws().choice("nbkQuickCalc");
     // Tab captions keep their design form: "&&" is a literal "&" for the tab bar too.
-    m_tabs->addTab(buildMonthlyPaymentTab(), qs(choice.items.at(0)));
-    m_tabs->addTab(buildMissingVariablesTab(), qs(choice.items.at(1)));
-    m_tabs->setCurrentIndex(choice.index);
-    const auto tabClick = [this](int index) {
-        run([&] { this->context().session.handlers().choose("nbkQuickCalc", index); });
-    };
-    // A click on another tab arrives once the tab is shown, so that the focus can move into it;
-    // a click on the tab already shown changes nothing but is a click all the same.
-    connect(m_tabs, &QTabWidget::currentChanged, this, tabClick);
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this, tabClick](int index) {
-        if (index == m_tabs->currentIndex())
-            tabClick(index);
-    });
+    m_tabs->addTab(buildMonthlyPaymentTab(), qs(choice.items().at(0)));
+    m_tabs->addTab(buildMissingVariablesTab(), qs(choice.items().at(1)));
+    bindTabs(choice, m_tabs, choiceActions("nbkQuickCalc").pick);
 }
 
 // Labels on the left, numbers right-aligned in one column; the percent form of the down

@@ -50,15 +50,13 @@ ScheduleChartView::ScheduleChartView(workspace::Workspace& ws,
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
-    m_observer = m_ws.grid(kGrid).addObserver([this](const workspace::TextGrid&) {
+    m_subscription = m_ws.grid(kGrid).subscribe([this](const workspace::TextGrid&) {
         m_hover = -1;
         update();
     });
 }
 
-ScheduleChartView::~ScheduleChartView() {
-    m_ws.grid(kGrid).removeObserver(m_observer);
-}
+ScheduleChartView::~ScheduleChartView() = default;
 
 void ScheduleChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -93,16 +91,13 @@ BreakEvenChartView::BreakEvenChartView(workspace::Workspace& ws,
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     for (const char* name : kRefinancingInputs)
-        m_observers.emplace_back(name, m_ws.field(name).addObserver([this](const workspace::ValueField&) {
+        m_subscriptions.push_back(m_ws.field(name).subscribe([this](const workspace::ValueField&) {
             m_hover = 0;
             update();
         }));
 }
 
-BreakEvenChartView::~BreakEvenChartView() {
-    for (const auto& [name, id] : m_observers)
-        m_ws.field(name).removeObserver(id);
-}
+BreakEvenChartView::~BreakEvenChartView() = default;
 
 QString BreakEvenChartView::headline() const {
     const auto& breakEven = m_refinancing.breakEven();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/Observers.h"
 #include "workspace/RegionalSettings.h"
 
 #include <QWidget>
@@ -35,7 +36,7 @@ protected:
 private:
     workspace::Workspace& m_ws;
     const calculators::AmortizationSchedules& m_schedules;
-    int m_observer = 0;
+    workspace::Subscription m_subscription;
     int m_hover = -1;
 };
 
@@ -62,7 +63,7 @@ private:
 
     workspace::Workspace& m_ws;
     calculators::RefinancingCalculator& m_refinancing;
-    std::vector<std::pair<const char*, int>> m_observers;
+    std::vector<workspace::Subscription> m_subscriptions;
     int m_hover = 0;
 };
 

@@ -3,56 +3,61 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace kelvarin::app {
 
 namespace {
 QString qs(const std::string& text) {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+std::string utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 } // namespace
 
-ChoiceBox::ChoiceBox(workspace::Choice& choice, QWidget* parent) : QComboBox(parent), m_choice(choice) {
-    setObjectName(qs(choice.name));
-    setEditable(choice.editable);
+ChoiceBox::ChoiceBox(workspace::Choice& choice, TypedCommit commit, ChoiceActions actions, QWidget* parent)
+    : QComboBox(parent), m_choice(choice), m_actions(std::move(actions)) {
+    setObjectName(qs(choice.name()));
+    setEditable(choice.editable());
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
-    for (const std::string& item : choice.items)
+    for (const std::string& item : choice.items())
         addItem(qs(item));
     followChoice();
-    m_observer = m_choice.addObserver([this](const workspace::Choice&) { followChoice(); });
+    m_subscription = choice.subscribe([this](const workspace::Choice&) { followChoice(); });
 
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (m_following || index < 0 || index >= static_cast<int>(m_choice.items.size()))
-            return;
-        m_choice.set(index, m_choice.items[static_cast<std::size_t>(index)]);
-        emit changed(index);
+        if (index >= 0 && index < static_cast<int>(m_choice.items().size()))
+            m_actions.pick(index);
     });
-    if (QLineEdit* edit = lineEdit()) {
-        // Only what the keys type: the program's own changes come through the observer.
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& typed) {
-            const std::string text = typed.toStdString();
-            int index = -1;
-            for (std::size_t k = 0; k < m_choice.items.size(); ++k)
-                if (m_choice.items[k] == text)
-                    index = static_cast<int>(k);
-            m_choice.set(index, text);
-            emit changed(index);
+    QLineEdit* edit = lineEdit();
+    if (!edit)
+        return;
+    if (commit == TypedCommit::EveryKey) {
+        // Only what the keys type: the program's own changes come through the subscription.
+        connect(edit, &QLineEdit::textEdited, this,
+                [this](const QString& typed) { m_actions.type(utf8(typed)); });
+    } else {
+        setCompleter(nullptr); // the text stays as typed until the typing ends
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            std::string text = utf8(edit->text());
+            if (text != m_choice.text())
+                m_actions.type(std::move(text));
         });
     }
 }
 
-ChoiceBox::~ChoiceBox() {
-    m_choice.removeObserver(m_observer);
-}
-
 void ChoiceBox::followChoice() {
-    m_following = true;
-    if (m_choice.index != currentIndex())
-        setCurrentIndex(m_choice.index);
-    if (isEditable() && currentText() != qs(m_choice.text))
-        setEditText(qs(m_choice.text));
-    m_following = false;
+    const QSignalBlocker blocker(this);
+    if (m_choice.index() != currentIndex())
+        setCurrentIndex(m_choice.index());
+    if (isEditable() && currentText() != qs(m_choice.text()))
+        setEditText(qs(m_choice.text()));
+    setEnabled(m_choice.enabled());
+    if (isHidden() == m_choice.visible())
+        setVisible(m_choice.visible());
 }
 
 void ChoiceBox::focusOutEvent(QFocusEvent* event) {

@@ -3,23 +3,34 @@
 #include "workspace/Choice.h"
 
 #include <QComboBox>
+#include <functional>
+#include <string>
 
 namespace kelvarin::app {
 
-// A drop-down showing one workspace choice: its items, its selection and (editable) its text,
-// following every change the program makes through Choice::set. What the user does goes into
-// the choice first: picking an item sets index and text, typing sets the text and the index of
-// the item it matches (-1 for none); then changed() is emitted for the page's handler.
+// What the user does to a choice, handed to the core (Session::pickChoice, Session::typeChoice).
+struct ChoiceActions {
+    std::function<void(int index)> pick;
+    std::function<void(std::string text)> type;
+};
+
+// When typed text reaches the core: on every key (the seller's closing month recalculates as the
+// name is typed), or when the typing ends with Return or on leaving the box (the schedule's month,
+// which must be typed whole).
+enum class TypedCommit { EveryKey, TypingEnds };
+
+// The drop-down of a choice: it shows the choice's items, selection and text and follows its
+// enabled and visible flags on every change. Picking an item and typing go to the core only;
+// the box shows their outcome when the choice tells it.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit ChoiceBox(workspace::Choice& choice, QWidget* parent = nullptr);
-    ~ChoiceBox() override;
+    ChoiceBox(workspace::Choice& choice, TypedCommit commit, ChoiceActions actions,
+              QWidget* parent = nullptr);
 
-    workspace::Choice& choice() { return m_choice; }
+    const workspace::Choice& choice() const { return m_choice; }
 
 signals:
-    void changed(int index);
     // The focus went to another control of the window (not to the box's own list).
     void left();
 
@@ -29,9 +40,9 @@ protected:
 private:
     void followChoice();
 
-    workspace::Choice& m_choice;
-    int m_observer = 0;
-    bool m_following = false;
+    const workspace::Choice& m_choice;
+    ChoiceActions m_actions;
+    workspace::Subscription m_subscription;
 };
 
 } // namespace kelvarin::app

@@ -1,5 +1,6 @@
 #include "ControlBinding.h"
 
+#include "KeepSubscription.h"
 #include "Hints.h"
 
 #include <QAbstractButton>
@@ -28,15 +29,12 @@ void follow(QWidget* widget, const workspace::ControlState& state) {
 
 void bindControl(QWidget* widget, workspace::ControlState& state) {
     follow(widget, state);
-    const int id = state.addObserver([widget](const workspace::ControlState& s) { follow(widget, s); });
-    QObject::connect(widget, &QObject::destroyed, [&state, id] { state.removeObserver(id); });
+    keepWhile(widget, state.subscribe([widget](const workspace::ControlState& s) { follow(widget, s); }));
 }
 
 void bindAction(QAction* action, workspace::ControlState& state) {
     action->setEnabled(state.enabled());
-    const int id =
-        state.addObserver([action](const workspace::ControlState& s) { action->setEnabled(s.enabled()); });
-    QObject::connect(action, &QObject::destroyed, [&state, id] { state.removeObserver(id); });
+    keepWhile(action, state.subscribe([action](const workspace::ControlState& s) { action->setEnabled(s.enabled()); }));
 }
 
 } // namespace kelvarin::app

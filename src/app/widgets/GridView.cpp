@@ -1,8 +1,6 @@
 #include "GridView.h"
 
 #include "Hints.h"
-#include "shell/Contrast.h"
-#include "workspace/SpokenNames.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,69 +12,10 @@
 
 namespace kelvarin::app {
 
-TextGridModel::TextGridModel(workspace::TextGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.rowCount()), m_cols(grid.colCount()) {
-    m_observer = grid.addObserver([this](const workspace::TextGrid&) { follow(); });
-}
-
-TextGridModel::~TextGridModel() {
-    m_grid.removeObserver(m_observer);
-}
-
-int TextGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
-}
-
-int TextGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_cols;
-}
-
-QVariant TextGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_grid.rowCount() || index.column() >= m_grid.colCount())
-        return {};
-    const int row = index.row();
-    const int col = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(m_grid.cell(col, row));
-    case Qt::BackgroundRole: {
-        if (row < m_grid.fixedRows || col < m_grid.fixedCols)
-            return QApplication::palette().color(QPalette::Button);
-        const std::int32_t colour = m_grid.colour(col, row);
-        if (colour == workspace::TextGrid::kNoColour)
-            return {};
-        return QColor(QRgb(colour));
-    }
-    case Qt::ForegroundRole: {
-        const std::int32_t colour = m_grid.textColour(col, row);
-        return shell::gridCellText(QApplication::palette(), data(index, Qt::BackgroundRole).value<QColor>(),
-                                   colour == workspace::TextGrid::kNoColour ? QColor()
-                                                                            : QColor(QRgb(colour)));
-    }
-    case Qt::AccessibleTextRole:
-        return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    default:
-        return {};
-    }
-}
-
-void TextGridModel::follow() {
-    if (m_grid.rowCount() != m_rows || m_grid.colCount() != m_cols) {
-        beginResetModel();
-        m_rows = m_grid.rowCount();
-        m_cols = m_grid.colCount();
-        endResetModel();
-    } else if (m_rows > 0 && m_cols > 0) {
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
-    }
-    emit gridChanged();
-}
-
 GridView::GridView(workspace::TextGrid& grid, QWidget* parent)
-    : QTableView(parent), m_model(new TextGridModel(grid, this)) {
-    setObjectName(QString::fromStdString(grid.name));
+    : QTableView(parent),
+      m_model(new GridModel(grid, {false, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter}, this)) {
+    setObjectName(QString::fromStdString(grid.name()));
     setModel(m_model);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -93,18 +32,18 @@ GridView::GridView(workspace::TextGrid& grid, QWidget* parent)
         if (m_onClick)
             m_onClick(index.column(), index.row());
     });
-    connect(m_model, &TextGridModel::gridChanged, this, &GridView::takeGrid);
+    connect(m_model, &GridModel::gridChanged, this, &GridView::takeGrid);
     takeGrid();
 }
 
 void GridView::takeGrid() {
     const workspace::TextGrid& grid = m_model->grid();
     applyWidths();
-    setVisible(grid.visible);
-    const QModelIndex selected = m_model->index(grid.selectedRow, grid.selectedCol);
+    setVisible(grid.visible());
+    const QModelIndex selected = m_model->indexOfCell(grid.selectedCol(), grid.selectedRow());
     if (selected.isValid() && selected != currentIndex())
         setCurrentIndex(selected);
-    const QString hint = QString::fromStdString(grid.hint);
+    const QString hint = QString::fromStdString(grid.hint());
     if (hint != hintOf(this)) {
         setHint(this, hint);
         // The status line reads hints on mouse moves, and it saw this one before the hint changed.
@@ -120,7 +59,7 @@ void GridView::takeGrid() {
 // The grid's widths, or all of them scaled down by one factor when together they are wider
 // than the view (the last column takes what rounding leaves).
 void GridView::applyWidths() {
-    const std::vector<int>& widths = m_model->grid().colWidths;
+    const std::vector<int>& widths = m_model->grid().colWidths();
     const int count = std::min(static_cast<int>(widths.size()), m_model->columnCount());
     const int total = std::accumulate(widths.begin(), widths.begin() + count, 0);
     const int room = viewport()->width();

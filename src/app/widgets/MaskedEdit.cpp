@@ -46,11 +46,11 @@ MaskedEdit::MaskedEdit(workspace::ValueField& field, ErrorHandler& errors, Leave
         if (!m_following)
             m_errors.dispatch([&] { m_field.setTypedText(toU32(text)); });
     });
-    m_observer = m_field.addObserver([this](const workspace::ValueField&) { followField(); });
+    m_subscription = m_field.subscribe([this](const workspace::ValueField&) { followField(); });
     followField();
 }
 
-MaskedEdit::~MaskedEdit() { m_field.removeObserver(m_observer); }
+MaskedEdit::~MaskedEdit() = default;
 
 void MaskedEdit::followField() {
     const QString text = toQString(m_field.text());

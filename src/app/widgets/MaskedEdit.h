@@ -61,7 +61,7 @@ private:
     ErrorHandler& m_errors;
     LeaveErrorReporter& m_leaveErrors;
     std::function<void()> m_exitHandler;
-    int m_observer = 0;
+    workspace::Subscription m_subscription;
     bool m_following = false; // the text is being set from the field
     bool m_entered = false;   // has had the focus since it was last left
     bool m_selectOnRelease = false;

@@ -1,8 +1,6 @@
 #include "ScheduleGridView.h"
 
 #include "Hints.h"
-#include "shell/Contrast.h"
-#include "workspace/SpokenNames.h"
 
 #include <QApplication>
 #include <QColor>
@@ -43,69 +41,10 @@ public:
 
 } // namespace
 
-ScheduleGridModel::ScheduleGridModel(const workspace::TextGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid) {}
-
-int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::max(m_grid.rowCount() - 1, 0);
-}
-
-int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_grid.colCount();
-}
-
-QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return {};
-    const int row = index.row() + 1;
-    const int col = index.column();
-    if (row >= m_grid.rowCount() || col >= m_grid.colCount())
-        return {};
-    switch (role) {
-    case Qt::DisplayRole: {
-        const std::string& text = m_grid.cell(col, row);
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(col < m_grid.fixedCols ? Qt::AlignCenter
-                                                          : Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::BackgroundRole: {
-        const std::int32_t colour = m_grid.colour(col, row);
-        if (colour != workspace::TextGrid::kNoColour)
-            return QColor::fromRgb(static_cast<QRgb>(colour));
-        if (col < m_grid.fixedCols)
-            return QApplication::palette().button();
-        return {};
-    }
-    case Qt::ForegroundRole: {
-        const QVariant behind = data(index, Qt::BackgroundRole);
-        return shell::gridCellText(QApplication::palette(),
-                                   behind.isValid() ? qvariant_cast<QBrush>(behind).color() : QColor(),
-                                   QColor());
-    }
-    case Qt::AccessibleTextRole:
-        return QString::fromStdString(workspace::spokenCellName(m_grid, col, row));
-    default:
-        return {};
-    }
-}
-
-QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || m_grid.rowCount() == 0 ||
-        section >= m_grid.colCount())
-        return QAbstractTableModel::headerData(section, orientation, role);
-    const std::string& text = m_grid.cell(section, 0);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void ScheduleGridModel::reload() {
-    beginResetModel();
-    endResetModel();
-}
-
 ScheduleGridView::ScheduleGridView(workspace::TextGrid& grid, QWidget* parent)
-    : QTableView(parent), m_grid(grid), m_model(new ScheduleGridModel(grid, this)) {
-    setObjectName(QString::fromStdString(grid.name));
+    : QTableView(parent), m_grid(grid),
+      m_model(new GridModel(grid, {true, Qt::AlignCenter, Qt::AlignRight | Qt::AlignVCenter}, this)) {
+    setObjectName(QString::fromStdString(grid.name()));
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -124,9 +63,8 @@ ScheduleGridView::ScheduleGridView(workspace::TextGrid& grid, QWidget* parent)
         if (m_cellClick)
             m_cellClick(index.column(), index.row() + 1);
     });
+    connect(m_model, &GridModel::gridChanged, this, &ScheduleGridView::follow);
     follow();
-    const int id = grid.addObserver([this](const workspace::TextGrid&) { follow(); });
-    QObject::connect(this, &QObject::destroyed, [&grid, id] { grid.removeObserver(id); });
 }
 
 void ScheduleGridView::resizeEvent(QResizeEvent* event) {
@@ -142,26 +80,25 @@ void ScheduleGridView::fitLastColumn() {
     int used = 0;
     for (int col = 0; col < last; ++col)
         used += columnWidth(col);
-    const int wanted = last < static_cast<int>(m_grid.colWidths.size())
-                           ? m_grid.colWidths[static_cast<std::size_t>(last)]
+    const int wanted = last < static_cast<int>(m_grid.colWidths().size())
+                           ? m_grid.colWidths()[static_cast<std::size_t>(last)]
                            : workspace::TextGrid::kDefaultColWidth;
     setColumnWidth(last, std::max(std::min(wanted, viewport()->width() - used), 12));
 }
 
 void ScheduleGridView::follow() {
-    m_model->reload();
-    for (int col = 0; col + 1 < m_grid.colCount() && col < static_cast<int>(m_grid.colWidths.size()); ++col)
-        setColumnWidth(col, m_grid.colWidths[static_cast<std::size_t>(col)]);
+    for (int col = 0; col + 1 < m_grid.colCount() && col < static_cast<int>(m_grid.colWidths().size()); ++col)
+        setColumnWidth(col, m_grid.colWidths()[static_cast<std::size_t>(col)]);
     fitLastColumn();
-    if (m_grid.selectedRow >= 1 && m_grid.selectedCol >= 0)
-        setCurrentIndex(m_model->index(m_grid.selectedRow - 1, m_grid.selectedCol));
+    if (m_grid.selectedRow() >= 1 && m_grid.selectedCol() >= 0)
+        setCurrentIndex(m_model->indexOfCell(m_grid.selectedCol(), m_grid.selectedRow()));
     else
         clearSelection();
-    const QString hint = QString::fromStdString(m_grid.hint);
+    const QString hint = QString::fromStdString(m_grid.hint());
     if (hint != hintOf(this))
         setHint(this, hint);
-    if (isHidden() == m_grid.visible)
-        setVisible(m_grid.visible);
+    if (isHidden() == m_grid.visible())
+        setVisible(m_grid.visible());
 }
 
 } // namespace kelvarin::app

@@ -35,7 +35,7 @@ void fillGrid(workspace::TextGrid& grid, int rows) {
     grid.resize(rows, cols);
     for (int r = 1; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            grid.cell(c, r) = c == 0 ? std::to_string(r) : c == 1 && cols == 8 ? "Jan 2027" : "$123,456.78";
+            grid.setCell(c, r, c == 0 ? std::to_string(r) : c == 1 && cols == 8 ? "Jan 2027" : "$123,456.78");
 }
 
 // The pages' sample values where the workspace has them, and figures of the same width elsewhere.
@@ -70,7 +70,7 @@ void fillWorkspace(workspace::Workspace& ws) {
     fillGrid(ws.grid("grdAmortization"), 361);
     fillGrid(ws.grid("grdAnnualAmortization"), 31);
     fillGrid(ws.grid("grdLS"), 12);
-    ws.grid("grdLS").cell(0, 0) = " Loan / Rate";
+    ws.grid("grdLS").setCell(0, 0, " Loan / Rate");
 }
 
 QString tool(const char* name) {
