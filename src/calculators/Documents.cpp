@@ -42,7 +42,7 @@ void Documents::checkScheduleRows(const std::string& path,
     workspace::TextGrid monthly;
     monthly.resize(1 + static_cast<int>(std::max<std::size_t>(1, rows.size())), workspace::ScheduleColumns);
     for (std::size_t r = 0; r < rows.size(); ++r)
-        monthly.cells[r + 1].assign(rows[r].begin(), rows[r].end());
+        monthly.setRow(static_cast<int>(r) + 1, rows[r]);
     try {
         checkStoredSchedule(monthly, m_ctx.ws.regional());
     } catch (const std::exception& error) {

@@ -188,7 +188,7 @@ void fillPrepayment(Filler& f) {
     // The sentence follows the page's prepayment mode: 0 single, 1 range, 2 all, -1 none chosen.
     std::string sentence;
     const std::string amount = f.currency("edtPPCExtraAmount", 10);
-    switch (f.ws().choice("rgPPCPrepayments").index) {
+    switch (f.ws().choice("rgPPCPrepayments").index()) {
     case 0:
         sentence = amount + ", applied to payment " + f.general("edtPPCFromPmt") + ",";
         break;

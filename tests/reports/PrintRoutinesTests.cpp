@@ -235,7 +235,7 @@ TEST_P(PrepaymentSentence, EndsWithAComma) {
     put(ws, "edtPPCFromPmt", 12);
     put(ws, "edtPPCToPmt", 24);
     put(ws, "edtPPCInterest", 7.25);
-    ws.choice("rgPPCPrepayments").index = GetParam().mode;
+    ws.choice("rgPPCPrepayments").select(GetParam().mode);
     ReportSet reports;
     fillReport(ReportId::PrepaymentCalculator, reports[ReportId::PrepaymentCalculator], ws, PageTexts{});
     EXPECT_EQ(reports[ReportId::PrepaymentCalculator].text("lblPrepayDetails"), GetParam().sentence);

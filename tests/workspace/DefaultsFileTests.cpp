@@ -498,12 +498,16 @@ TEST_F(DefaultsLocationFolders, ReadOnlyByPermissions) {
     EXPECT_EQ(file, user / "ZELK.INI");
     EXPECT_EQ(DefaultsFile(file, us).readNumber("Ratios", "HRatio", 28), 31);
 
-    // Writing straight into the read-only folder fails and leaves the file alone.
+    // A writable file in the read-only folder is written in place; a read-only one fails and is
+    // left alone.
     DefaultsFile inProgram(program / "ZELK.INI", us);
-    const WriteResult result = inProgram.writeNumber("Ratios", "HRatio", 40);
+    ASSERT_TRUE(inProgram.writeNumber("Ratios", "HRatio", 40));
+    EXPECT_EQ(readText(program / "ZELK.INI"), "[Ratios]\nHRatio=40\n");
+    fs::permissions(program / "ZELK.INI", fs::perms::owner_read);
+    const WriteResult result = inProgram.writeNumber("Ratios", "HRatio", 41);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("ZELK.INI"), std::string::npos);
-    EXPECT_EQ(readText(program / "ZELK.INI"), "[Ratios]\nHRatio=31\n");
+    EXPECT_EQ(readText(program / "ZELK.INI"), "[Ratios]\nHRatio=40\n");
 }
 
 TEST_F(DefaultsLocationFolders, ReadOnlyLookUpWritesNothing) {

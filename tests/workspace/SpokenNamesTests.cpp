@@ -59,9 +59,9 @@ TEST(SpokenNames, ALabelThatServesOneFieldIsItsName) {
 TEST(SpokenNames, EveryChoiceAndGridHasAName) {
     const Workspace ws;
     for (const Choice& choice : ws.choices())
-        EXPECT_FALSE(spokenChoiceName(choice.name).empty()) << choice.name;
+        EXPECT_FALSE(spokenChoiceName(choice.name()).empty()) << choice.name();
     for (const TextGrid& grid : ws.grids())
-        EXPECT_FALSE(spokenGridName(grid.name).empty()) << grid.name;
+        EXPECT_FALSE(spokenGridName(grid.name()).empty()) << grid.name();
     EXPECT_TRUE(spokenChoiceName("edtLA").empty());
 }
 
@@ -74,9 +74,12 @@ namespace {
 // A cell is spoken with the headings a sighted user reads along its row and column.
 TEST(SpokenNames, ACellIsNamedByItsHeadings) {
     TextGrid grid;
-    grid.fixedRows = 1;
-    grid.fixedCols = 1;
-    grid.cells = {{"Loan / Rate", "7.00%", "7.25%"}, {"$100,000", "$665.30", ""}};
+    grid.resize(2, 3);
+    grid.setFixed(1, 1);
+    const std::string headings[] = {"Loan / Rate", "7.00%", "7.25%"};
+    const std::string first[] = {"$100,000", "$665.30", ""};
+    grid.setRow(0, headings);
+    grid.setRow(1, first);
     EXPECT_EQ(spokenCellName(grid, 1, 1), "7.00%, $100,000: $665.30");
     EXPECT_EQ(spokenCellName(grid, 2, 1), "7.25%, $100,000");
     EXPECT_EQ(spokenCellName(grid, 1, 0), "7.00%");
