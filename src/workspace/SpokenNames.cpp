@@ -165,8 +165,14 @@ std::string spokenCellName(const TextGrid& grid, int col, int row) {
         name += text;
     };
     const std::string text = spokenText(grid.cell(col, row));
-    if (row < grid.fixedRows() || col < grid.fixedCols())
+    if (row < grid.fixedRows() || (col < grid.fixedCols() && !text.empty()))
         return text; // a heading says itself
+    if (col < grid.fixedCols()) {
+        // An empty row heading (a schedule not yet made) says its column's heading.
+        for (int heading = 0; heading < grid.fixedRows(); ++heading)
+            add(grid.cell(col, heading));
+        return name;
+    }
     for (int heading = 0; heading < grid.fixedRows(); ++heading)
         add(grid.cell(col, heading));
     for (int heading = 0; heading < grid.fixedCols(); ++heading)

@@ -86,6 +86,8 @@ TEST(SpokenNames, ACellIsNamedByItsHeadings) {
     EXPECT_EQ(spokenCellName(grid, 0, 1), "$100,000");
     EXPECT_EQ(spokenCellName(grid, 0, 0), "Loan / Rate");
     EXPECT_EQ(spokenCellName(grid, 3, 1), "");
+    grid.setCell(0, 1, "");
+    EXPECT_EQ(spokenCellName(grid, 0, 1), "Loan / Rate"); // an empty row heading
 }
 
 } // namespace
