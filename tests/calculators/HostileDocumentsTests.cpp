@@ -65,6 +65,14 @@ protected:
     fs::path m_folder;
 };
 
+// Under AddressSanitizer the shadow memory and the freed-block quarantine dwarf what the reader
+// uses: there only the outcome of each file is checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 TEST_F(HostileDocuments, EachOpensOrIsRefusedInBoundedMemory) {
     std::string good;
     {
@@ -93,7 +101,8 @@ TEST_F(HostileDocuments, EachOpensOrIsRefusedInBoundedMemory) {
             break;
         }
         // The program's own state and the file's bytes are the rest; 100 MB is the goal.
-        EXPECT_LT(run.peakKiB - bare.peakKiB, 100 * 1024) << file.name;
+        if (kMemoryMeasured)
+            EXPECT_LT(run.peakKiB - bare.peakKiB, 100 * 1024) << file.name;
         RecordProperty(file.name + "_peak_kib", std::to_string(run.peakKiB - bare.peakKiB));
     }
 }
