@@ -59,11 +59,11 @@ struct Snapshot {
 
 Snapshot snapshotOf(calculators::Session& session) {
     workspace::Workspace& ws = session.workspace();
-    Snapshot s{{}, {}, ws.grid("grdAmortization").cells, session.held(), ws.state().DocumentFileName};
+    Snapshot s{{}, {}, ws.grid("grdAmortization").cells(), session.held(), ws.state().DocumentFileName};
     for (const auto& field : ws.fields())
         s.fields.push_back(field.text());
     for (const auto& choice : ws.choices())
-        s.choices.push_back(choice.text + "#" + std::to_string(choice.index));
+        s.choices.push_back(choice.text() + "#" + std::to_string(choice.index()));
     return s;
 }
 
